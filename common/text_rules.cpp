@@ -4,9 +4,13 @@
 
 namespace {
 
-bool isIgnored(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isIgnored(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -44,9 +48,13 @@ std::string signedNumberText(long value) {
   return (value < 0 ? "" : " ") + std::to_string(value);
 }
 
-long roundHalfEven(double value) { return static_cast<long>(std::nearbyint(value)); }
+long roundHalfEven(double value) {
+  return static_cast<long>(std::nearbyint(value));
+}
 
-long intDown(double value) { return static_cast<long>(std::floor(value)); }
+long intDown(double value) {
+  return static_cast<long>(std::floor(value));
+}
 
 std::string_view trimRight(std::string_view text) {
   const auto end = text.find_last_not_of(' ');

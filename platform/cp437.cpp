@@ -45,14 +45,14 @@ constexpr std::array<char32_t, 256> UNICODE_OF = {
 
 // Look-alikes for terminals outside a UTF-8 locale: frames become + - |, shades #.
 constexpr std::string_view ASCII_OF =
-    " ********o******><|****|^v><*-^v"  // 00
+    " ********o******><|****|^v><*-^v"   // 00
     " !\"#$%&'()*+,-./0123456789:;<=>?"  // 20
     "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"  // 40
-    "`abcdefghijklmnopqrstuvwxyz{|}~^"  // 60
-    "CueaaaaceeeiiiAAE**ooouuyOUcLYPf"  // 80
-    "aiounNao?--%%!<>###|++++++|+++++"  // A0
-    "++++-++++++++-+++++++++++++#####"  // C0
-    "asGpSsutFTOd8oen=+><||/~o..vn2# "  // E0
+    "`abcdefghijklmnopqrstuvwxyz{|}~^"   // 60
+    "CueaaaaceeeiiiAAE**ooouuyOUcLYPf"   // 80
+    "aiounNao?--%%!<>###|++++++|+++++"   // A0
+    "++++-++++++++-+++++++++++++#####"   // C0
+    "asGpSsutFTOd8oen=+><||/~o..vn2# "   // E0
     ;
 static_assert(ASCII_OF.size() == 256);
 
@@ -81,14 +81,18 @@ std::array<std::string, 256> buildUtf8Table() {
 
 }  // namespace
 
-char32_t cp437ToUnicode(std::uint8_t code) { return UNICODE_OF[code]; }
+char32_t cp437ToUnicode(std::uint8_t code) {
+  return UNICODE_OF[code];
+}
 
 std::string_view cp437ToUtf8(std::uint8_t code) {
   static const std::array<std::string, 256> table = buildUtf8Table();
   return table[code];
 }
 
-char cp437ToAscii(std::uint8_t code) { return ASCII_OF[code]; }
+char cp437ToAscii(std::uint8_t code) {
+  return ASCII_OF[code];
+}
 
 std::optional<std::uint8_t> unicodeToCp437(char32_t code) {
   if (code >= 0x20 && code < 0x7F) {

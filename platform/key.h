@@ -14,8 +14,12 @@ struct Key {
   friend bool operator==(const Key&, const Key&) = default;
 };
 
-inline constexpr Key charKey(char c) { return Key{static_cast<std::uint8_t>(c), 0}; }
-inline constexpr Key extendedKey(std::uint8_t scan) { return Key{0, scan}; }
+inline constexpr Key charKey(char c) {
+  return Key{static_cast<std::uint8_t>(c), 0};
+}
+inline constexpr Key extendedKey(std::uint8_t scan) {
+  return Key{0, scan};
+}
 
 namespace keys {
 inline constexpr std::uint8_t ENTER = 13;
@@ -52,5 +56,7 @@ inline constexpr Key ENTER_KEY = charKey(ENTER);
 inline constexpr Key ESC_KEY = charKey(ESC);
 inline constexpr Key BACKSPACE_KEY = charKey(BACKSPACE);
 inline constexpr Key TAB_KEY = charKey(TAB);
-inline constexpr Key F(int n) { return extendedKey(static_cast<std::uint8_t>(SCAN_F1 + n - 1)); }
+inline constexpr Key F(int n) {
+  return extendedKey(static_cast<std::uint8_t>(SCAN_F1 + n - 1));
+}
 }  // namespace keys

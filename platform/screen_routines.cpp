@@ -19,7 +19,9 @@ void showMessageLine(TextScreen& screen, int row, int foreground, int background
   centreText(screen, row, text);
 }
 
-void waitAnyKey(Keyboard& keyboard) { keyboard.read(); }
+void waitAnyKey(Keyboard& keyboard) {
+  keyboard.read();
+}
 
 char waitYesNoKey(Keyboard& keyboard) {
   for (;;) {

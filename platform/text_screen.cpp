@@ -10,7 +10,9 @@ bool inside(int row, int column) {
   return row >= 1 && row <= SCREEN_ROWS && column >= 1 && column <= SCREEN_COLUMNS;
 }
 
-int indexOf(int row, int column) { return (row - 1) * SCREEN_COLUMNS + (column - 1); }
+int indexOf(int row, int column) {
+  return (row - 1) * SCREEN_COLUMNS + (column - 1);
+}
 
 }  // namespace
 
@@ -20,7 +22,9 @@ std::uint8_t makeAttribute(int foreground, int background) {
   return static_cast<std::uint8_t>(blink | (back << 4) | (foreground & 15));
 }
 
-TextScreen::TextScreen() { clear(); }
+TextScreen::TextScreen() {
+  clear();
+}
 
 const Cell& TextScreen::cell(int row, int column) const {
   static const Cell outside{' ', 0};

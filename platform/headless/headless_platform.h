@@ -95,8 +95,8 @@ class HeadlessLauncher : public Launcher {
 class HeadlessPlatform {
  public:
   explicit HeadlessPlatform(std::filesystem::path directory)
-      : files(std::move(directory)),
-        platform{screen, keyboard, sound, clock, files, printer, launcher} {}
+      : files(std::move(directory)), platform{screen, keyboard, sound,   clock,
+                                              files,  printer,  launcher} {}
   HeadlessPlatform(const HeadlessPlatform&) = delete;
   HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
