@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/display_settings.h"
+#include "platform/platform.h"
+
+// The monitor type, remembered in cap.cfg in the current directory.
+
+inline constexpr std::string_view CONFIG_FILE = "cap.cfg";
+
+// The first item of the file's text: blanks and empty lines before it skipped; a
+// quoted item runs to the next quote, any other ends at a comma or the line's end.
+std::string firstConfigItem(std::string_view text);
+
+// The colours that go with a monitor letter: "C" is colour, anything else monochrome.
+DisplaySettings displayFor(std::string_view monitorLetter);
+
+// Creates or empties cap.cfg and writes the letter as its only line. False when the
+// file could not be written.
+bool writeConfiguration(Files& files, char monitorLetter);
+
+// Creates cap.cfg with "M" when missing, reads it, sets the display settings, the
+// screen colours and border, and clears the screen. A file that cannot be read or
+// created means monochrome.
+void readConfiguration(Platform& platform, DisplaySettings& display);
+
+// Sets the screen colours and border of the display settings and clears the screen.
+void applyDisplaySettings(TextScreen& screen, const DisplaySettings& display);
