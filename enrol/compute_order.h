@@ -1,0 +1,8 @@
+#pragma once
+
+#include "enrol/order_record.h"
+#include "platform/text_screen.h"
+
+// Works out the ticked products, their prices and the fee total, the medium and the
+// payment from the order's field texts, and shows the fee total.
+void computeOrder(TextScreen& screen, OrderRecord& order);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "enrol/order_record.h"
+#include "platform/platform.h"
+
+// The prompt area (rows 22 and 23 of the left part), the status line and the fee
+// total of the order form.
+
+inline constexpr int PROMPT_ROW_1 = 22;
+inline constexpr int PROMPT_ROW_2 = 23;
+inline constexpr int FEE_TOTAL_ROW = 17;
+inline constexpr int FEE_TOTAL_COLUMN = 71;
+
+// Clears the prompt area, beeps and shows the two lines in bright white on black;
+// the cursor is hidden.
+void showPrompt(Platform& platform, std::string_view line1, std::string_view line2);
+void clearPrompt(TextScreen& screen);
+// Blanks the message line the form engine leaves behind.
+void clearStatusLine(TextScreen& screen);
+
+// Waits for Y or N in either case, ignoring every other key, and sets the yes and
+// no flags of the order.
+void readYesNo(Keyboard& keyboard, OrderRecord& order);
+
+// A money value in the picture "####.##".
+std::string moneyText(float value);
+void showFeeTotal(TextScreen& screen, const OrderRecord& order);

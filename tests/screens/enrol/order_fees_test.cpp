@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "enrol/compute_order.h"
+#include "enrol/order_prompts.h"
+
+namespace {
+
+using namespace order_field;
+
+OrderRecord orderTicking(const std::vector<int>& fields, const std::string& tick = "X") {
+  OrderRecord order;
+  loadOrderDefaults(order);
+  for (int field : fields) {
+    order.fieldText[field] = tick;
+  }
+  return order;
+}
+
+struct FeeCase {
+  const char* name;
+  std::vector<int> productFields;
+  float total;
+  int count;
+};
+
+class FeeRules : public ::testing::TestWithParam<FeeCase> {};
+
+TEST_P(FeeRules, TotalAndCount) {
+  const FeeCase& c = GetParam();
+  TextScreen screen;
+  OrderRecord order = orderTicking(c.productFields);
+  computeOrder(screen, order);
+  EXPECT_FLOAT_EQ(order.feeTotal, c.total);
+  EXPECT_EQ(order.productCount, c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, FeeRules,
+                         ::testing::Values(FeeCase{"None", {}, 0, 0},
+                                           FeeCase{"OnlyTailor", {15}, 75, 1},
+                                           FeeCase{"GallowayAndTailor", {14, 15}, 95, 2},
+                                           FeeCase{"AllSix", {14, 15, 16, 17, 18, 19}, 175, 6},
+                                           FeeCase{"SulkyAndStatbook", {17, 19}, 50, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FeeRules, FirstTickedProductCostsFullPriceAndEveryFurtherOneTenLess) {
+  TextScreen screen;
+  OrderRecord order = orderTicking({14, 15});
+  computeOrder(screen, order);
+  EXPECT_TRUE(order.ticked[0]);
+  EXPECT_TRUE(order.ticked[1]);
+  EXPECT_FALSE(order.ticked[2]);
+  EXPECT_FLOAT_EQ(order.linePrice[0], 30);
+  EXPECT_FLOAT_EQ(order.linePrice[1], 65);
+
+  // Tailor first in table order when Galloway is not ticked: full price.
+  order = orderTicking({15, 16});
+  computeOrder(screen, order);
+  EXPECT_FLOAT_EQ(order.linePrice[1], 75);
+  EXPECT_FLOAT_EQ(order.linePrice[2], 20);
+}
+
+TEST(FeeRules, TheTotalIsShownInItsPictureBlackOnLightGrey) {
+  TextScreen screen;
+  OrderRecord order = orderTicking({14, 15, 16, 17, 18, 19});
+  computeOrder(screen, order);
+  EXPECT_EQ(screen.rowText(17).substr(70, 7), " 175.00");
+  EXPECT_EQ(screen.cell(17, 71).attribute, makeAttribute(0, 7));
+  EXPECT_EQ(screen.cell(17, 77).attribute, makeAttribute(0, 7));
+  EXPECT_EQ(screen.cell(17, 78).attribute, TextScreen().cell(17, 78).attribute);
+
+  order = orderTicking({});
+  computeOrder(screen, order);
+  EXPECT_EQ(screen.rowText(17).substr(70, 7), "   0.00");
+}
+
+TEST(Ticks, AnyCharacterOtherThanBlankCountsAsATick) {
+  for (const std::string tick : {"X", "x", "1", "-", "*", "?"}) {
+    EXPECT_TRUE(isTicked(tick)) << tick;
+  }
+  for (const std::string blank : {"", " "}) {
+    EXPECT_FALSE(isTicked(blank)) << '"' << blank << '"';
+  }
+  TextScreen screen;
+  OrderRecord order = orderTicking({14, DISK_525, PAY_MASTERCARD}, "k");
+  computeOrder(screen, order);
+  EXPECT_EQ(order.productCount, 1);
+  EXPECT_EQ(order.mediumText, "5.25 inch");
+  EXPECT_EQ(order.paymentText, "Master Card");
+}
+
+TEST(Medium, FiveAndAQuarterWhenItsBoxIsTickedElseThreeAndAHalf) {
+  TextScreen screen;
+  OrderRecord order = orderTicking({});
+  computeOrder(screen, order);
+  EXPECT_EQ(order.mediumText, "3.5 inch");
+  order = orderTicking({DISK_35});
+  computeOrder(screen, order);
+  EXPECT_EQ(order.mediumText, "3.5 inch");
+  order = orderTicking({DISK_525, DISK_35});
+  computeOrder(screen, order);
+  EXPECT_EQ(order.mediumText, "5.25 inch");
+}
+
+struct PaymentCase {
+  const char* name;
+  std::vector<int> boxes;
+  const char* text;
+  bool card;
+};
+
+class Payment : public ::testing::TestWithParam<PaymentCase> {};
+
+TEST_P(Payment, TextAndCardFlag) {
+  const PaymentCase& c = GetParam();
+  TextScreen screen;
+  OrderRecord order = orderTicking(c.boxes);
+  computeOrder(screen, order);
+  EXPECT_EQ(order.paymentText, c.text);
+  EXPECT_EQ(order.cardFlag, c.card);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, Payment,
+    ::testing::Values(PaymentCase{"Check", {PAY_CHECK}, "Check/Money Order", false},
+                      PaymentCase{"Visa", {PAY_VISA}, "VISA", true},
+                      PaymentCase{"MasterCard", {PAY_MASTERCARD}, "Master Card", true},
+                      PaymentCase{"LaterBoxWins", {PAY_CHECK, PAY_VISA}, "VISA", true},
+                      PaymentCase{"LastBoxWins", {PAY_VISA, PAY_MASTERCARD}, "Master Card", true},
+                      PaymentCase{"NoneChosen", {}, "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Payment, UntickingEveryBoxLeavesNoEarlierCardChoiceBehind) {
+  TextScreen screen;
+  OrderRecord order = orderTicking({PAY_VISA});
+  computeOrder(screen, order);
+  ASSERT_TRUE(order.cardFlag);
+  order.fieldText[PAY_VISA] = " ";
+  computeOrder(screen, order);
+  EXPECT_EQ(order.paymentText, "");
+  EXPECT_FALSE(order.cardFlag);
+}
+
+}  // namespace
