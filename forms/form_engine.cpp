@@ -1,0 +1,136 @@
+#include "forms/form_engine.h"
+
+#include "forms/field_checks.h"
+#include "forms/field_editor.h"
+#include "platform/screen_routines.h"
+
+namespace {
+
+std::string withoutTrailingSlash(std::string name) {
+  if (!name.empty() && name.back() == '/') {
+    name.pop_back();
+  }
+  return name;
+}
+
+void setUpForm(FormEngine& engine, const FormDef& form) {
+  loadFieldTable(engine, form);
+  engine.fieldCount = form.fieldCount;
+  engine.backgroundScreen = withoutTrailingSlash(form.backgroundScreen);
+  engine.exitKeys = form.exitKeys;
+  TextScreen& screen = engine.platform.screen;
+  screen.setDisplayEnabled(false);
+  if (engine.program == FormProgram::Handicap) {
+    if (engine.sendDriverCommand) {
+      engine.sendDriverCommand("~X:S=" + engine.backgroundScreen + "/");
+    }
+    screen.setBorder(engine.display.screenBorder);
+  } else if (form.drawBackground) {
+    form.drawBackground(engine);
+  }
+}
+
+// Blanking the line takes any check message away with it.
+void blankMessageLine(FormEngine& engine) {
+  TextScreen& screen = engine.platform.screen;
+  screen.setColours(7, 0);
+  screen.moveCursor(MESSAGE_ROW, 1);
+  screen.writeText(blankLine);
+  engine.messageShown = false;
+}
+
+void editFields(FormEngine& engine, const FormDef& form) {
+  while (!engine.formDone) {
+    editCurrentField(engine);
+    if (engine.program == FormProgram::Handicap) {
+      showMessageLine(engine.platform.screen, MESSAGE_ROW, engine.display.screenFore,
+                      engine.display.screenBack, "  ");
+    }
+    if (form.onFieldEntered) {
+      form.onFieldEntered(engine, engine.currentField);
+    }
+    if (form.onFieldLeft) {
+      form.onFieldLeft(engine, engine.previousField);
+    }
+  }
+}
+
+// True when every field passes; otherwise the first failing one is current, its
+// message shown.
+bool checkAllFields(FormEngine& engine) {
+  blankMessageLine(engine);
+  engine.platform.screen.moveCursor(MESSAGE_ROW, 15);
+  engine.platform.screen.writeText(CHECKING_FIELDS_TEXT);
+  for (int n = 1; n <= engine.fieldCount; ++n) {
+    engine.currentField = n;
+    checkField(engine);
+    if (engine.messageShown) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+FormEngine::FormEngine(Platform& platform, const DisplaySettings& display, FormProgram program)
+    : platform(platform),
+      display(display),
+      program(program),
+      MAX_FORM_FIELDS(program == FormProgram::Handicap ? HANDICAP_MAX_FORM_FIELDS
+                                                       : ENROL_MAX_FORM_FIELDS),
+      fields(static_cast<std::size_t>(MAX_FORM_FIELDS) + 1),
+      fieldText(static_cast<std::size_t>(MAX_FORM_FIELDS) + 1) {}
+
+void editForm(FormEngine& engine, const FormDef& form, bool resetToDefaults) {
+  TextScreen& screen = engine.platform.screen;
+  if (engine.lastFormShown != form.formNumber) {
+    setUpForm(engine, form);
+  }
+  if (resetToDefaults && form.loadDefaults) {
+    form.loadDefaults();
+  }
+  if (form.recordToFields) {
+    form.recordToFields(engine);
+  }
+  screen.setDisplayEnabled(true);
+  for (int n = 1; n <= engine.fieldCount; ++n) {
+    layoutFieldText(engine, n);
+    showField(engine, n);
+  }
+  if (form.afterFieldsShown) {
+    form.afterFieldsShown(engine);
+  }
+  engine.currentField = 1;
+  engine.lastFormShown = form.formNumber;
+
+  blankMessageLine(engine);
+  if (engine.fieldCount == 0) {
+    return;
+  }
+  screen.setCursorShape(0, 13);
+  engine.formDone = false;
+  do {
+    editFields(engine, form);
+    engine.formDone = checkAllFields(engine);
+  } while (!engine.formDone);
+
+  engine.currentField = engine.previousField;
+  if (form.fieldsToRecord) {
+    form.fieldsToRecord(engine);
+  }
+}
+
+void forgetLastForm(FormEngine& engine) {
+  engine.lastFormShown.reset();
+}
+
+void showField(FormEngine& engine, int n) {
+  const FieldDef& field = engine.fields[static_cast<std::size_t>(n)];
+  TextScreen& screen = engine.platform.screen;
+  screen.setColours(field.foreColor, field.backColor);
+  screen.moveCursor(field.row, field.column);
+  screen.showCursor(false);
+  screen.writeText(std::string_view(engine.fieldText[static_cast<std::size_t>(n)])
+                       .substr(0, static_cast<std::size_t>(field.width)));
+}
