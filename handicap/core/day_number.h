@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "handicap/core/constant_tables.h"
+
+// Days counted from 1 January 1980 (day 1); a year 00..99 is one of the twentieth
+// century, 00 counting as a leap year. Takes MMDDYY; a year of 1900 or more may also
+// stand from character 5 on. Blanks read as 0. A month outside 0..13 adds no days
+// before it; a result beyond the 16-bit range is held at its limit.
+std::int16_t dayNumber(const DaysBeforeMonth& daysBeforeMonth, std::string_view mmddyy);
+
+// The six characters MMDDYY of a "MM/DD/YY" text: its characters 1-2, 4-5 and 7-8,
+// blanks where the text is too short to have them.
+std::string mmddyyOf(std::string_view date);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "handicap/core/race.h"
+
+// A race as the program has it after start-up: constant tables loaded, no horses.
+inline Race startedRace() {
+  Race race;
+  loadConstantTables(race.tables);
+  return race;
+}
+
+// Puts the horse into the next slot, as the horse entry does on "Add this horse".
+inline void addHorse(Race& race, const WorkingHorse& horse) {
+  race.workingHorse = horse;
+  ++race.header.horseCount;
+  race.currentSlot = race.header.horseCount;
+  storeWorkingHorse(race, race.currentSlot);
+}
+
+inline WorkingHorse horseRated(int rating, const std::string& name = "") {
+  WorkingHorse horse;
+  horse.name = name;
+  horse.rating = static_cast<std::int16_t>(rating);
+  return horse;
+}
+
+inline Race raceWithRatings(const std::vector<int>& ratings) {
+  Race race = startedRace();
+  for (const int rating : ratings) {
+    addHorse(race, horseRated(rating, " HORSE " + std::to_string(race.header.horseCount + 1)));
+  }
+  return race;
+}
