@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "handicap/core/dialogue.h"
+#include "handicap/core/handicapper.h"
+#include "platform/platform.h"
+
+// Texts of the small menu the rankings list opens for one horse.
+inline constexpr int ENTRY_MENU_ITEMS = 3;
+
+// The whole main program: the handicapping state plus what the shell's dialogues keep
+// between visits.
+struct HandicapProgram {
+  explicit HandicapProgram(Platform& platform) : handicapper(platform) {}
+
+  Handicapper handicapper;
+  char lastAnswer = 0;   // the answer to the last yes/no question
+  int selectedSlot = 0;  // the horse the rankings list highlights when it opens
+  std::array<std::string, ENTRY_MENU_ITEMS> entryMenu;
+};
+
+// Runs the main program from start-up to its end.
+void runHandicap(Platform& platform);
+
+// Start-up: the screen library, the constant tables, cap.cfg, the two title screens,
+// the window library, one key. Leads to the main menu.
+Dialogue startUp(HandicapProgram& program);

@@ -1,0 +1,35 @@
+#include "handicap/core/constant_tables.h"
+#include "handicap/shell/configuration.h"
+#include "handicap/shell/handicap_program.h"
+#include "platform/screen_routines.h"
+#include "wind_rez/library_setup.h"
+
+namespace {
+
+constexpr double TITLE_PAUSE_SECONDS = 3;
+
+}  // namespace
+
+Dialogue startUp(HandicapProgram& program) {
+  Handicapper& h = program.handicapper;
+  TextScreen& screen = h.platform.screen;
+  sendCommand(h, loadLibraryCommand(SCREEN_LIBRARY_NAME));
+  loadConstantTables(h.race.tables);
+  program.entryMenu = {"View/Update Entry", "Delete Entry", "Return to Menu"};
+
+  screen.setColours(7, 0);
+  screen.setBorder(0);
+  screen.clear();
+  readConfiguration(h.platform, h.display);
+
+  showScreen(h, FIRST_TITLE_SCREEN);
+  pauseSeconds(h.platform.clock, TITLE_PAUSE_SECONDS);
+  showScreen(h, SECOND_TITLE_SCREEN);
+
+  INITWIND(h.windows, 1, 2, h.display.colourDisplay ? 8 : 7, 0);
+  waitAnyKey(h.platform.keyboard);
+
+  h.race.header.raceLabel = "None";
+  h.race.header.horseCount = 0;
+  return Dialogue::MainMenu;
+}
