@@ -59,12 +59,17 @@ class HeadlessClock : public Clock {
  public:
   double secondsOfDay() override { return now; }
   void sleep(double seconds) override {
+    if (onSleep) {
+      onSleep(seconds);
+    }
     now += seconds;
     slept += seconds;
   }
 
   double now = 12 * 3600.0;
   double slept = 0;
+  // Called before every sleep, with the program's screen as it stands.
+  std::function<void(double)> onSleep;
 };
 
 class HeadlessPrinter : public Printer {
