@@ -1,0 +1,36 @@
+#include "screen_driver/screen_driver.h"
+
+namespace {
+
+void carryOut(ScreenDriver& driver, TextScreen& screen, const DriverCommand& command) {
+  if (command.verb == DriverVerb::Load) {
+    if (const ScreenLibrary* library = findLibrary(command.name)) {
+      driver.library = library;
+    }
+    return;
+  }
+  if (driver.library == nullptr) {
+    return;
+  }
+  if (const Screen* picture = findScreen(*driver.library, command.name)) {
+    drawScreen(*picture, screen);
+  }
+}
+
+}  // namespace
+
+void sendDriverCommand(ScreenDriver& driver, TextScreen& screen, std::string_view command) {
+  for (const char character : command) {
+    if (const auto complete = recogniseCharacter(driver.recogniser, character)) {
+      carryOut(driver, screen, *complete);
+    }
+  }
+}
+
+void drawScreen(const Screen& picture, TextScreen& screen) {
+  for (int row = 1; row <= SCREEN_ROWS; ++row) {
+    for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
+      screen.setCell(row, column, screenCell(picture, row, column));
+    }
+  }
+}
