@@ -8,8 +8,8 @@
 
 // One screen file of screen_driver/screens: a 25x80 picture drawn in Unicode, a
 // 25x80 layer of legend letters, and the legend giving each letter an attribute
-// for the monochrome and for the colour variant. The format is described at the
-// top of every screen file.
+// for the monochrome and for the colour variant. screens/README.md describes the
+// format.
 
 inline constexpr int GRID_ROWS = 25;
 inline constexpr int GRID_COLUMNS = 80;
