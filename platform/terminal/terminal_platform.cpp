@@ -1,12 +1,51 @@
 #include "platform/terminal/terminal_platform.h"
 
-// Placeholder until the ncursesw backend lands.
-struct TerminalPlatform::Impl {};
+#include "platform/terminal/signal_watch.h"
+#include "platform/terminal/terminal_keyboard.h"
+#include "platform/terminal/terminal_services.h"
+#include "platform/terminal/terminal_state.h"
 
-TerminalPlatform::TerminalPlatform(const std::filesystem::path&) {
-  throw TerminalUnavailable("the terminal backend is not built yet");
-}
+struct TerminalPlatform::Impl {
+  explicit Impl(const std::filesystem::path& programDirectory) {
+    state.programDirectory = programDirectory;
+    openTerminal(state.session);
+    // Our handlers go in before curses starts, so that curses installs none of its
+    // own (its SIGTSTP handler would repaint through its own screen).
+    watchSignals();
+    try {
+      startSession(state.session);
+    } catch (...) {
+      stopWatchingSignals();
+      closeTerminal(state.session);
+      throw;
+    }
+    repaintAll(state);
+  }
+
+  ~Impl() {
+    endSession(state.session);
+    stopWatchingSignals();
+    closeTerminal(state.session);
+  }
+
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+
+  TerminalState state;
+  TerminalKeyboard keyboard{state};
+  TerminalSound sound{state};
+  TerminalClock clock{state};
+  Files files{"."};
+  TerminalPrinter printer{files};
+  TerminalLauncher launcher{state};
+  Platform services{state.screen, keyboard, sound, clock, files, printer, launcher};
+};
+
+TerminalPlatform::TerminalPlatform(const std::filesystem::path& programDirectory)
+    : impl_(std::make_unique<Impl>(programDirectory)) {}
 
 TerminalPlatform::~TerminalPlatform() = default;
 
-Platform& TerminalPlatform::platform() { throw TerminalUnavailable("no terminal"); }
+Platform& TerminalPlatform::platform() {
+  return impl_->services;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/key.h"
+
+// Turns keyboard input into DOS keys. Input comes in units: a byte (0-255) as the
+// terminal sent it, or a curses key code (256 and above) for a sequence curses
+// recognised itself. Escape sequences and UTF-8 characters span several units;
+// the state holds the units of one still open.
+struct KeyDecoderState {
+  std::vector<int> pending;
+};
+
+// Takes one unit; returns the keys it completes (none while a sequence is open).
+std::vector<Key> feedKeyInput(KeyDecoderState& state, int unit);
+
+// Nothing more arrived within the escape delay: an open sequence ends here (a lone
+// Esc is the Esc key; an unfinished sequence is dropped).
+std::vector<Key> endKeyInput(KeyDecoderState& state);
+
+bool keyInputOpen(const KeyDecoderState& state);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+
+#include "platform/key.h"
+#include "platform/terminal/bell_limiter.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/screen_writer.h"
+#include "platform/terminal/terminal_session.h"
+#include "platform/text_screen.h"
+
+// Everything the terminal backend keeps between calls.
+struct TerminalState {
+  TextScreen screen;
+  TerminalSession session;
+  ShownScreen shown;
+  KeyDecoderState decoder;
+  std::deque<Key> keys;  // decoded, not yet taken
+  BellState bell;
+  std::filesystem::path programDirectory;
+};
+
+// How long the rest of an escape sequence may take to arrive.
+inline constexpr int ESCAPE_DELAY_MS = 25;
+
+// Sends what changed on the grid, unless the display is switched off.
+void showScreen(TerminalState& state);
+
+// Everything is sent again at the next showScreen (after a resize, a stop, a
+// child program).
+void repaintAll(TerminalState& state);
+
+// Acts on the signals recorded since the last look: an ending signal throws
+// ProgramExit{128 + signal}; a resize or a continue repaints; a stop request
+// suspends the program.
+void attendToSignals(TerminalState& state);
+
+// Hands the terminal back, stops the job and takes the terminal again when the
+// job continues. Does nothing where no job control could continue the program.
+void suspendProgram(TerminalState& state);
+
+enum class InputWait { Input, Signal, TimePassed, HungUp };
+
+// Waits until keyboard input is there, a signal comes or the time passes.
+// waitMilliseconds -1 waits without limit.
+InputWait waitForInput(TerminalState& state, int waitMilliseconds);
+
+// Waits for a signal or for the time to pass, leaving keyboard input waiting.
+void waitForSignal(int waitMilliseconds);
+
+// Seconds on a steady clock.
+double steadySeconds();
