@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "nscroll/list_colours.h"
+#include "nscroll/read_key_code.h"
+#include "platform/headless/headless_platform.h"
+
+namespace {
+
+TEST(ReadKeyCode, OrdinaryKeysGiveTheirCodeAndExtendedKeysTheNegatedScanCode) {
+  const struct {
+    Key key;
+    int code;
+  } cases[] = {
+      {charKey('a'), 'A'}, {charKey('z'), 'Z'},   {charKey('Q'), 'Q'}, {charKey('1'), '1'},
+      {charKey('-'), '-'}, {keys::ENTER_KEY, 13}, {keys::ESC_KEY, 27}, {keys::TAB_KEY, 9},
+      {keys::UP, -72},     {keys::PGDN, -81},     {keys::F(10), -68},  {Key{0xE1, 0}, 0xE1},
+  };
+  HeadlessKeyboard keyboard;
+  for (const auto& c : cases) {
+    keyboard.scriptKey(c.key);
+    EXPECT_EQ(ReadKeyCode(keyboard), c.code) << int{c.key.character} << "/" << int{c.key.scan};
+  }
+}
+
+TEST(ListColours, BarSwapsTheColoursAndHotLettersFollowTheHighlight) {
+  const struct {
+    int attribute;
+    int highlight;
+    int setting;
+    ListAttributes expected;
+  } cases[] = {
+      {0x1F, 0, 0, {0x1F, 0x71, 0x1F, 0x71}},
+      {0x9F, 0, 0, {0x1F, 0x71, 0x1F, 0x71}},  // blink dropped
+      {0x70, 0, 0, {0x70, 0x07, 0x70, 0x07}},
+      {0x1F, 0x1E, 0, {0x1F, 0x71, 0x1E, 0x7E}},  // a colour of its own
+      {0x1F, 0x9E, 1, {0x1F, 0x71, 0x71, 0x1F}},  // bright highlight with the setting on
+      {0x1F, 0x14, 1, {0x1F, 0x71, 0x14, 0x74}},  // dark highlight: its own colour
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ListColours(c.attribute, c.highlight, c.setting), c.expected)
+        << c.attribute << "/" << c.highlight << "/" << c.setting;
+  }
+}
+
+}  // namespace
