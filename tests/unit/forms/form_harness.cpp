@@ -1,0 +1,81 @@
+#include "unit/forms/form_harness.h"
+
+namespace form_harness {
+
+FormHarness::FormHarness(FormProgram program, const std::vector<std::string>& rows,
+                         const std::vector<std::string>& defaultRecord)
+    : engine(host.platform, display, program), defaults(defaultRecord) {
+  form.formNumber = 7;
+  form.fieldCount = static_cast<int>(rows.size());
+  form.backgroundScreen = "TESTBG/";
+  form.exitKeys = "\x1b";
+  form.fieldRows = rows;
+  form.loadDefaults = [this] {
+    log.push_back("loadDefaults");
+    record = defaults;
+  };
+  form.recordToFields = [this](FormEngine& e) {
+    log.push_back("recordToFields");
+    for (std::size_t i = 0; i < record.size(); ++i) {
+      e.fieldText[i + 1] = record[i];
+    }
+  };
+  form.fieldsToRecord = [this](FormEngine& e) {
+    log.push_back("fieldsToRecord");
+    for (std::size_t i = 0; i < record.size(); ++i) {
+      record[i] = e.fieldText[i + 1];
+    }
+  };
+  form.afterFieldsShown = [this](FormEngine&) { log.push_back("afterFieldsShown"); };
+  form.onFieldEntered = [this](FormEngine&, int n) {
+    log.push_back("entered " + std::to_string(n));
+  };
+  form.onFieldLeft = [this](FormEngine&, int n) { log.push_back("left " + std::to_string(n)); };
+  form.drawBackground = [this](FormEngine&) { log.push_back("drawBackground"); };
+  engine.sendDriverCommand = [this](std::string_view command) { commands.emplace_back(command); };
+  host.keyboard.onRead = [this](Key key) {
+    if (key == extendedKey(keys::SCAN_F12) && !checks_.empty()) {
+      const std::function<void()> check = std::move(checks_.front());
+      checks_.pop_front();
+      check();
+    }
+  };
+}
+
+bool FormHarness::run(bool resetToDefaults) {
+  try {
+    editForm(engine, form, resetToDefaults);
+    return true;
+  } catch (const ScriptEnded&) {
+    return false;
+  }
+}
+
+std::string FormHarness::shown(int row, int column, int count) const {
+  std::string characters;
+  for (int c = column; c < column + count; ++c) {
+    characters += static_cast<char>(host.screen.cell(row, c).character);
+  }
+  return characters;
+}
+
+std::string FormHarness::shownField(int n) const {
+  return shown(field(n).row, field(n).column, field(n).width);
+}
+
+int FormHarness::cursorCell() const {
+  return host.screen.cursor().column - field(engine.currentField).column + 1;
+}
+
+void FormHarness::scriptDownTo(int n) {
+  for (int i = 1; i < n; ++i) {
+    host.keyboard.scriptKey(keys::DOWN);
+  }
+}
+
+void FormHarness::checkpoint(std::function<void()> check) {
+  checks_.push_back(std::move(check));
+  host.keyboard.scriptKey(extendedKey(keys::SCAN_F12));
+}
+
+}  // namespace form_harness
