@@ -70,6 +70,26 @@ TEST_F(WindowText, TextTakesTheWindowsAttributeAndColrwindChangesIt) {
   EXPECT_EQ(lib.windowTable[1].openingAttribute, 0x1F);
 }
 
+TEST_F(WindowText, HotLetterHidesTheAtSignBehindItOnlyWithTwoCharactersToFollow) {
+  const struct {
+    const char* text;
+    int hotPosition;
+    const char* shown;
+  } cases[] = {
+      {"xA@b", 2, "xAb "},
+      {"xA@", 2, "xA@ "},
+      {"xAb@", 2, "xAb@"},
+      {"xA@b", 9, "xA@b"},  // past the end: no hot letter
+  };
+  for (const auto& c : cases) {
+    PRINTW(lib, "    ", 2, 1);
+    EXPECT_TRUE(printCore(lib, c.text, 2, 1, c.hotPosition, 0x4E));
+    EXPECT_TRUE(rowTextAt(host.screen, 7, 11, c.shown)) << c.text;
+    EXPECT_EQ(host.screen.cell(7, 12).attribute, c.hotPosition == 2 ? 0x4E : 0x1F) << c.text;
+    EXPECT_EQ(host.screen.cell(7, 13).attribute, 0x1F) << c.text;
+  }
+}
+
 TEST_F(WindowText, DividerSpansTheFrameInEachStyle) {
   const struct {
     int code;
