@@ -54,34 +54,6 @@ constexpr std::array<CodeKey, 29> CURSES_KEYS = {{
     {KEY_LL, 79},
 }};
 
-// Function keys as terminfo numbers them: 1-12 plain, 13-24 with Shift, 25-36 with
-// Ctrl, 49-60 with Alt (xterm's layout).
-std::optional<std::uint8_t> functionKeyScan(int number, int modifierMask);
-
-std::optional<Key> cursesKey(int code) {
-  if (code == KEY_ENTER) {
-    return charKey(13);
-  }
-  if (code == KEY_BACKSPACE) {
-    return charKey(8);
-  }
-  if (code >= KEY_F(1) && code <= KEY_F(60)) {
-    const int n = code - KEY_F(0);
-    const int group = (n - 1) / 12;
-    constexpr std::array<int, 5> MASK_OF_GROUP = {0, 1, 4, 5, 2};  // F37-48: Ctrl+Shift
-    if (const auto scan = functionKeyScan((n - 1) % 12 + 1, MASK_OF_GROUP[group])) {
-      return extendedKey(*scan);
-    }
-    return std::nullopt;
-  }
-  const auto found = std::find_if(CURSES_KEYS.begin(), CURSES_KEYS.end(),
-                                  [code](const CodeKey& entry) { return entry.code == code; });
-  if (found == CURSES_KEYS.end()) {
-    return std::nullopt;
-  }
-  return extendedKey(found->scan);
-}
-
 // modifierMask: Shift 1, Alt 2, Ctrl 4 (xterm's parameter less one).
 std::optional<std::uint8_t> functionKeyScan(int number, int modifierMask) {
   if (number < 1 || number > 12) {
@@ -103,6 +75,29 @@ std::optional<std::uint8_t> functionKeyScan(int number, int modifierMask) {
   }
   const int scan = number <= 10 ? ROWS[row].f1 + number - 1 : ROWS[row].f11 + number - 11;
   return static_cast<std::uint8_t>(scan);
+}
+
+// Function keys as terminfo numbers them: 1-12 plain, 13-24 with Shift, 25-36 with
+// Ctrl, 37-48 with Ctrl+Shift, 49-60 with Alt (xterm's layout).
+std::optional<Key> cursesKey(int code) {
+  if (code == KEY_ENTER) {
+    return charKey(13);
+  }
+  if (code == KEY_BACKSPACE) {
+    return charKey(8);
+  }
+  if (code >= KEY_F(1) && code <= KEY_F(60)) {
+    const int n = code - KEY_F(0);
+    const int group = (n - 1) / 12;
+    constexpr std::array<int, 5> MASK_OF_GROUP = {0, 1, 4, 5, 2};
+    return extendedKey(*functionKeyScan((n - 1) % 12 + 1, MASK_OF_GROUP[group]));
+  }
+  const auto found = std::find_if(CURSES_KEYS.begin(), CURSES_KEYS.end(),
+                                  [code](const CodeKey& entry) { return entry.code == code; });
+  if (found == CURSES_KEYS.end()) {
+    return std::nullopt;
+  }
+  return extendedKey(found->scan);
 }
 
 // The scan codes of the letter keys, a to z, for Alt+letter.
@@ -304,18 +299,26 @@ void afterEscape(KeyDecoderState& state, int unit, std::vector<Key>& keys) {
 // Pre: state.pending starts with "ESC [" or "ESC O".
 void insideSequence(KeyDecoderState& state, int unit, std::vector<Key>& keys) {
   const bool linuxPrefix = state.pending.size() == 2 && state.pending[1] == '[' && unit == '[';
-  if (linuxPrefix || (continuesSequence(unit) && state.pending.size() < LONGEST_SEQUENCE)) {
-    state.pending.push_back(unit);
+  if (linuxPrefix || continuesSequence(unit)) {
+    if (state.pending.size() < LONGEST_SEQUENCE) {
+      state.pending.push_back(unit);
+    } else {
+      state.overlong = true;
+    }
     return;
   }
   if (isFinalByte(unit)) {
     state.pending.push_back(unit);
-    append(keys, decodeSequence(state.pending));
+    if (!state.overlong) {
+      append(keys, decodeSequence(state.pending));
+    }
     state.pending.clear();
+    state.overlong = false;
     return;
   }
   // Not part of a sequence after all: the broken sequence is dropped.
   state.pending.clear();
+  state.overlong = false;
   startUnit(state, unit, keys);
 }
 
@@ -360,6 +363,7 @@ std::vector<Key> endKeyInput(KeyDecoderState& state) {
     }
   }
   state.pending.clear();
+  state.overlong = false;
   return keys;
 }
 

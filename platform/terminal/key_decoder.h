@@ -10,6 +10,7 @@
 // the state holds the units of one still open.
 struct KeyDecoderState {
   std::vector<int> pending;
+  bool overlong = false;  // the open sequence outgrew any key's: it is skipped
 };
 
 // Takes one unit; returns the keys it completes (none while a sequence is open).

@@ -203,6 +203,9 @@ bool isBlockCursor(const CursorState& cursor) {
 
 void renderScreen(std::string& out, ShownScreen& shown, const TextScreen& screen,
                   const WriterSettings& settings) {
+  if (!screen.displayEnabled()) {
+    return;
+  }
   if (shown.rows < SCREEN_ROWS || shown.columns < SCREEN_COLUMNS) {
     renderNotice(out, shown);
     return;

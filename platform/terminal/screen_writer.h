@@ -38,6 +38,7 @@ void forgetShownScreen(ShownScreen& shown, int rows, int columns);
 
 // Appends the bytes that make the terminal show the grid, its border and its cursor
 // (or, on a terminal smaller than the grid, a notice asking for a larger one).
+// Nothing while the grid's display is switched off.
 void renderScreen(std::string& out, ShownScreen& shown, const TextScreen& screen,
                   const WriterSettings& settings);
 

@@ -12,7 +12,7 @@
 #include "platform/terminal/signal_watch.h"
 
 void showScreen(TerminalState& state) {
-  if (!state.session.active || !state.screen.displayEnabled()) {
+  if (!state.session.active) {
     return;
   }
   std::string out;

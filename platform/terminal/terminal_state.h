@@ -24,7 +24,7 @@ struct TerminalState {
 // How long the rest of an escape sequence may take to arrive.
 inline constexpr int ESCAPE_DELAY_MS = 25;
 
-// Sends what changed on the grid, unless the display is switched off.
+// Sends what changed on the grid (nothing while the display is switched off).
 void showScreen(TerminalState& state);
 
 // Everything is sent again at the next showScreen (after a resize, a stop, a

@@ -1,0 +1,43 @@
+#include "platform/terminal/colour_capability.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CapabilityCase {
+  const char* term;
+  const char* colorTerm;
+  int terminfoColours;
+  ColourCapability expected;
+};
+
+TEST(ColourCapability, FollowsTermColortermAndTheTerminfoCount) {
+  const CapabilityCase cases[] = {
+      {"xterm-256color", "", 256, ColourCapability::Colours256},
+      {"tmux-256color", "", 256, ColourCapability::Colours256},
+      {"xterm-16color", "", 16, ColourCapability::Colours16},
+      // Plain xterm and the multiplexers report 8 but show 16.
+      {"xterm", "", 8, ColourCapability::Colours16},
+      {"screen", "", 8, ColourCapability::Colours16},
+      {"screen.xterm-new", "", 8, ColourCapability::Colours16},
+      {"tmux", "", 8, ColourCapability::Colours16},
+      // The Linux console and other 8-colour terminals: bold for bright.
+      {"linux", "", 8, ColourCapability::Colours8},
+      {"xterm-color", "", 8, ColourCapability::Colours8},
+      {"ansi", "", 8, ColourCapability::Colours8},
+      // No colours.
+      {"vt100", "", -1, ColourCapability::Mono},
+      {"vt220", "", 0, ColourCapability::Mono},
+      {"xterm-mono", "", -1, ColourCapability::Mono},
+      // A terminal that says it has direct colour has the palette too.
+      {"xterm", "truecolor", 8, ColourCapability::Colours256},
+      {"vt100", "24bit", -1, ColourCapability::Colours256},
+      {"linux", "yes", 8, ColourCapability::Colours8},
+  };
+  for (const CapabilityCase& c : cases) {
+    EXPECT_EQ(colourCapability(c.term, c.colorTerm, c.terminfoColours), c.expected)
+        << c.term << " COLORTERM=" << c.colorTerm << " colours " << c.terminfoColours;
+  }
+}
+
+}  // namespace
