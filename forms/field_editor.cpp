@@ -33,22 +33,6 @@ void placeCursor(FormEngine& engine) {
   engine.platform.screen.showCursor(true);
 }
 
-// The cell itself when editable, else the next editable one, else the nearest
-// editable one before it.
-int editableCellFrom(const FieldDef& field, int cell) {
-  for (int c = cell; c <= field.width; ++c) {
-    if (isEditableCell(field, c)) {
-      return c;
-    }
-  }
-  for (int c = cell - 1; c > 1; --c) {
-    if (isEditableCell(field, c)) {
-      return c;
-    }
-  }
-  return 1;
-}
-
 // The run of editable cells from a cell up to the next literal or the field's end.
 int runEnd(const FieldDef& field, int cell) {
   while (cell < field.width && isEditableCell(field, cell + 1)) {
@@ -65,6 +49,8 @@ void startFieldEdit(FormEngine& engine) {
   const FieldDef& field = currentDef(engine);
   // A hook may have written the text; the editor works on exactly width cells.
   currentText(engine).resize(static_cast<std::size_t>(field.width), ' ');
+  // Both start cells are editable: a loaded table has an editable first cell, and a
+  // number no literal but its point (requireUsableField).
   if (isNumeric(engine)) {
     engine.freshNumber = true;
     engine.overtypeNumber = false;
@@ -73,7 +59,6 @@ void startFieldEdit(FormEngine& engine) {
   } else {
     engine.cellPos = 1;
   }
-  engine.cellPos = editableCellFrom(field, engine.cellPos);
   placeCursor(engine);
   engine.previousField = engine.currentField;
 }
@@ -118,7 +103,7 @@ bool cursorRight(FormEngine& engine) {
   if (isNumeric(engine) && !engine.overtypeNumber) {
     if (currentText(engine).front() == ' ') {
       // The integer part still has room: the cursor stays on its last cell.
-      engine.cellPos = editableCellFrom(field, engine.decimalCell - 1);
+      engine.cellPos = engine.decimalCell - 1;
       placeCursor(engine);
       return false;
     }
@@ -153,7 +138,7 @@ bool cursorLeft(FormEngine& engine) {
 }
 
 void firstEditableCell(FormEngine& engine) {
-  engine.cellPos = editableCellFrom(currentDef(engine), 1);
+  engine.cellPos = 1;  // the first cell is always editable
   placeCursor(engine);
 }
 
@@ -196,9 +181,10 @@ void deleteCell(FormEngine& engine) {
   }
 }
 
+// One cell back and then right again: outside calculator entry that is the same
+// cell; in calculator entry the cursor goes back to the last integer cell.
 bool afterInsertOrDelete(FormEngine& engine) {
   --engine.cellPos;
-  --engine.cursorColumn;
   showField(engine, engine.currentField);
   return cursorRight(engine);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -565,6 +566,13 @@ TEST(FormEditor, TheOrderProgramDrawsItsOwnBackgroundAndSetsNoBorder) {
   EXPECT_EQ(harness.host.screen.border(), 0);
   EXPECT_EQ(std::count(harness.log.begin(), harness.log.end(), "drawBackground"), 1);
   EXPECT_EQ(harness.log.front(), "drawBackground");
+}
+
+TEST(FormEditor, AHookChoosingAFieldTheFormLacksIsAnError) {
+  FormHarness harness;
+  harness.form.onFieldLeft = [](FormEngine& engine, int) { engine.currentField = 12; };
+  harness.host.keyboard.script({keys::DOWN});
+  EXPECT_THROW(harness.run(), std::logic_error);
 }
 
 }  // namespace
