@@ -33,6 +33,7 @@ class Stream {
       }
     }
     original_ = allCells(host_.screen);
+    markCovered();
   }
 
   void run(int actions) {
@@ -79,20 +80,24 @@ class Stream {
     }
   }
 
-  bool insideOpenWindow(int row, int column) const {
-    return std::any_of(open_.begin(), open_.end(), [&](const OpenWindow& w) {
+  // Marks the cells the open windows cover, after every opening and closing.
+  void markCovered() {
+    covered_.assign(original_.size(), false);
+    for (const OpenWindow& w : open_) {
       const WindowRecord& r = w.record;
-      return row >= r.top && row < r.top + r.height && column >= r.left &&
-             column < r.left + r.width;
-    });
+      for (int row = r.top; row < r.top + r.height; ++row) {
+        for (int column = r.left; column < r.left + r.width; ++column) {
+          covered_[static_cast<std::size_t>((row - 1) * SCREEN_COLUMNS + column - 1)] = true;
+        }
+      }
+    }
   }
 
   void expectOutsideUnchanged(const char* when) {
     for (int row = 1; row <= SCREEN_ROWS; ++row) {
       for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
-        const Cell& was =
-            original_[static_cast<std::size_t>((row - 1) * SCREEN_COLUMNS + column - 1)];
-        if (!insideOpenWindow(row, column) && !(host_.screen.cell(row, column) == was)) {
+        const auto index = static_cast<std::size_t>((row - 1) * SCREEN_COLUMNS + column - 1);
+        if (!covered_[index] && !(host_.screen.cell(row, column) == original_[index])) {
           ADD_FAILURE() << when << ": cell " << row << "," << column << " changed";
           return;
         }
@@ -115,6 +120,7 @@ class Stream {
     OPENWIND(lib_, number, titles[pick(0, 3)], top, left, width, rows, attribute(), code);
     opened.record = lib_.windowTable[static_cast<std::size_t>(number)];
     open_.push_back(opened);
+    markCovered();
     expectOutsideUnchanged("after opening");
   }
 
@@ -122,6 +128,7 @@ class Stream {
     const OpenWindow top = open_.back();
     CLOSWIND(lib_, top.number, true);
     open_.pop_back();
+    markCovered();
     EXPECT_TRUE(sameCells(top.before, host_.screen)) << "closing window " << top.number;
   }
 
@@ -268,6 +275,7 @@ class Stream {
   WindowLibrary lib_{host_.platform};
   std::vector<Cell> original_;
   std::vector<OpenWindow> open_;
+  std::vector<bool> covered_;
 };
 
 TEST(WindowStream, RandomWindowsListsAndAnswersKeepTheScreen) {
