@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "common/text_rules.h"
 #include "handicap/core/whole_number.h"
@@ -120,7 +119,9 @@ void rateWorkingHorse(Race& race) {
 }
 
 std::string ratingBaseText(std::int16_t rating, std::int16_t baseRating) {
-  return signedNumberText(rating) + "-" + std::to_string(std::abs(baseRating));
+  // A negative base keeps its sign: shown as a bare magnitude it would read as a
+  // good horse.
+  return signedNumberText(rating) + "-" + std::to_string(baseRating);
 }
 
 std::string ratingMessage(const WorkingHorse& horse) {

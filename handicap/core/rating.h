@@ -12,8 +12,8 @@ inline constexpr std::string_view RATING_MESSAGE_LEAD = "The rating of this hors
 // plus the speed and sex terms. Reads nothing but the working horse.
 void rateWorkingHorse(Race& race);
 
-// " 283-250": the rating with a leading blank when not negative, "-", then the digits
-// of the base rating without its sign.
+// " 283-250": the rating with a leading blank when not negative, "-", then the base
+// rating (a negative base keeps its own "-").
 std::string ratingBaseText(std::int16_t rating, std::int16_t baseRating);
 
 // The line shown once a horse is rated: "The rating of this horse is 283-250".

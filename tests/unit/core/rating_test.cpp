@@ -265,7 +265,7 @@ TEST(RatingText, ShowsRatingDashBaseDigits) {
   EXPECT_EQ(ratingBaseText(283, 250), " 283-250");
   EXPECT_EQ(ratingBaseText(30, 0), " 30-0");
   EXPECT_EQ(ratingBaseText(0, 0), " 0-0");
-  EXPECT_EQ(ratingBaseText(-175, -208), "-175-208");
+  EXPECT_EQ(ratingBaseText(-175, -208), "-175--208") << "a negative base keeps its sign";
 
   WorkingHorse horse = exampleHorse();
   horse.rating = 283;
