@@ -1,22 +1,21 @@
 #include "handicap/shell/handicap_program.h"
+#include "handicap/shell/main_menu.h"
 
-namespace {
-
-Dialogue run(HandicapProgram& program, Dialogue dialogue) {
+Dialogue runDialogue(HandicapProgram& program, Dialogue dialogue) {
   switch (dialogue) {
     case Dialogue::StartUp:
       return startUp(program);
+    case Dialogue::MainMenu:
+      return mainMenu(program);
     default:
       // Dialogues still to come end the program for now.
       return Dialogue::End;
   }
 }
 
-}  // namespace
-
 void runHandicap(Platform& platform) {
   HandicapProgram program(platform);
   for (Dialogue next = Dialogue::StartUp; next != Dialogue::End;) {
-    next = run(program, next);
+    next = runDialogue(program, next);
   }
 }

@@ -5,6 +5,7 @@
 
 #include "handicap/core/dialogue.h"
 #include "handicap/core/handicapper.h"
+#include "handicap/shell/menu_state.h"
 #include "platform/platform.h"
 
 // Texts of the small menu the rankings list opens for one horse.
@@ -19,10 +20,14 @@ struct HandicapProgram {
   char lastAnswer = 0;   // the answer to the last yes/no question
   int selectedSlot = 0;  // the horse the rankings list highlights when it opens
   std::array<std::string, ENTRY_MENU_ITEMS> entryMenu;
+  MenuState menu;  // the numbered menu the main and handicapping menus share
 };
 
 // Runs the main program from start-up to its end.
 void runHandicap(Platform& platform);
+
+// Runs one dialogue and returns the one that follows it.
+Dialogue runDialogue(HandicapProgram& program, Dialogue dialogue);
 
 // Start-up: the screen library, the constant tables, cap.cfg, the two title screens,
 // the window library, one key. Leads to the main menu.

@@ -1,0 +1,37 @@
+#include "handicap/shell/ask_yes_no.h"
+
+#include <exception>
+
+#include "nscroll/answer_box.h"
+#include "wind_rez/window_manager.h"
+
+namespace {
+
+constexpr int LOWEST_SHADOWED_ROW = 22;
+constexpr int SHADOWED_FRAME = 11;
+constexpr int LOW_FRAME = 2;
+
+char askOnce(Handicapper& h, std::string_view question, int row) {
+  int column = (SCREEN_COLUMNS - static_cast<int>(question.size())) / 2;
+  const int attribute = 16 * h.display.screenFore + h.display.screenBack;
+  const int frame = row > LOWEST_SHADOWED_ROW ? LOW_FRAME : SHADOWED_FRAME;
+  char answer = 0;
+  GETANS(h.windows, question, "YyNn", answer, row, column, attribute, frame);
+  return answer;
+}
+
+}  // namespace
+
+char askYesNo(HandicapProgram& program, std::string_view question, int row) {
+  Handicapper& h = program.handicapper;
+  try {
+    program.lastAnswer = askOnce(h, question, row);
+  } catch (const std::exception&) {
+    // A failure while the box is up (the window library's own errors end the program
+    // and are no exceptions): take the box away and ask once more, one row higher. The
+    // second time a failure is not caught, so the question is never asked a third time.
+    CLOSWIND(h.windows, ANSWER_WINDOW, true);
+    program.lastAnswer = askOnce(h, question, row - 1);
+  }
+  return program.lastAnswer;
+}

@@ -1,0 +1,24 @@
+#include "handicap/shell/message_box.h"
+
+#include "wind_rez/window_fit.h"
+#include "wind_rez/window_manager.h"
+#include "wind_rez/window_text.h"
+
+namespace {
+
+constexpr int BOX_ATTRIBUTE = 112;
+constexpr int BOX_ROWS = 3;
+// A single frame with a shadow below right; low on the screen a double frame without
+// a shadow.
+constexpr int SHADOWED_FRAME = 11;
+constexpr int LOW_FRAME = 2;
+constexpr int LOWEST_SHADOWED_ROW = 20;
+
+}  // namespace
+
+void showMessageBox(WindowLibrary& windows, std::string_view text, int row, int column) {
+  const int width = static_cast<int>(text.size()) + 4;
+  OPENWIND(windows, TRANSIENT_WINDOW, "", row, column, width, BOX_ROWS, BOX_ATTRIBUTE,
+           row > LOWEST_SHADOWED_ROW ? LOW_FRAME : SHADOWED_FRAME);
+  PRINTW(windows, text, 1, CENTRE);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string_view>
+
+#include "wind_rez/window_library.h"
+
+// The text centred in a framed box of 3 rows at (row, column), black on light grey, on
+// the transient window: nothing is saved under it and it stays until the next screen.
+void showMessageBox(WindowLibrary& windows, std::string_view text, int row, int column);

@@ -1,0 +1,25 @@
+#include "handicap/shell/status_screen.h"
+
+#include "common/text_rules.h"
+#include "platform/screen_routines.h"
+
+std::string raceStatusLine(const RaceHeader& header) {
+  return "Current Race: " + header.raceLabel;
+}
+
+std::string horsesStatusLine(const RaceHeader& header) {
+  return "Number of Horses:" + signedNumberText(header.horseCount);
+}
+
+void showStatusScreen(Handicapper& handicapper) {
+  TextScreen& screen = handicapper.platform.screen;
+  screen.setColours(15, 0);
+  screen.setBorder(0);
+  screen.clear();
+  showScreen(handicapper, MENU_BACKDROP_SCREEN);
+
+  const DisplaySettings& display = handicapper.display;
+  screen.setColours(display.screenFore, display.screenBack);
+  centreText(screen, RACE_STATUS_ROW, raceStatusLine(handicapper.race.header));
+  centreText(screen, HORSES_STATUS_ROW, horsesStatusLine(handicapper.race.header));
+}
