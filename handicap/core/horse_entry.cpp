@@ -1,0 +1,156 @@
+#include "handicap/core/horse_entry.h"
+
+#include <string>
+#include <string_view>
+
+#include "common/text_rules.h"
+#include "handicap/core/horse_form.h"
+#include "handicap/core/horse_form_help.h"
+#include "handicap/core/ranking.h"
+#include "handicap/core/rating.h"
+#include "platform/screen_routines.h"
+
+namespace {
+
+enum class EntryMode { Add, Update };
+
+constexpr std::string_view NEW_RACE_LABEL = "None";
+// Dates of last races up to this one, YYMMDD, count as not entered.
+constexpr std::string_view LAST_RACE_DATE_FLOOR = "871001";
+
+constexpr int QUESTION_ROW = 19;
+constexpr int RATING_ROW = 19;
+constexpr int CONTINUE_ROW = 20;
+constexpr int LIST_ROW = 21;
+
+bool lastRaceDateMissing(std::string date) {
+  date.resize(8, ' ');
+  const std::string yymmdd = date.substr(6, 2) + date.substr(0, 2) + date.substr(3, 2);
+  return yymmdd <= LAST_RACE_DATE_FLOOR;
+}
+
+void showMessage(Handicapper& h, std::string_view text) {
+  showMessageLine(h.platform.screen, MESSAGE_ROW, h.display.screenBack, h.display.screenFore, text);
+}
+
+void showHelpLine(Handicapper& h, int row, std::string_view text) {
+  centreHelpLine(h.platform.screen, row, text);
+}
+
+void clearHelp(Handicapper& h) {
+  clearHelpArea(h.platform.screen, h.display);
+}
+
+bool answeredYes(Handicapper& h) {
+  return waitYesNoKey(h.platform.keyboard) == 'Y';
+}
+
+// Runs the horse form until the player has a last-race date or does without one,
+// is finished and confirms the figures. Every other answer reopens the form with the
+// values as typed.
+void editUntilConfirmed(Handicapper& h, bool freshForm) {
+  const FormDef form = makeHorseForm(h);
+  for (bool fresh = freshForm;; fresh = false) {
+    editForm(h.forms, form, fresh);
+    clearHelp(h);
+    if (lastRaceDateMissing(h.race.workingHorse.lastRaceDate)) {
+      h.platform.sound.tone(1200, 5);
+      showMessage(h, "You haven't entered date of last race. Do it now? (Y/N) ");
+      if (answeredYes(h)) {
+        continue;
+      }
+    }
+    h.platform.sound.tone(1200, 5);
+    showMessage(h, " Are you finished handicapping this Horse? (Y/N) ");
+    if (!answeredYes(h)) {
+      continue;
+    }
+    clearHelp(h);
+    h.platform.sound.tone(1200, 2);
+    showHelpLine(h, QUESTION_ROW, "Is this information correct? (Y/N)");
+    if (answeredYes(h)) {
+      return;
+    }
+  }
+}
+
+Dialogue rankAndBrowse(Race& race) {
+  sortHorses(race);
+  buildRankingLines(race);
+  return Dialogue::RankingsBrowser;
+}
+
+Dialogue runHorseEntry(Handicapper& h, EntryMode mode, bool freshForm) {
+  Race& race = h.race;
+  RaceHeader& header = race.header;
+  editUntilConfirmed(h, freshForm);
+  rateWorkingHorse(race);
+  clearHelp(h);
+  showHelpLine(h, RATING_ROW, ratingMessage(race.workingHorse));
+
+  if (mode == EntryMode::Update) {
+    showHelpLine(h, CONTINUE_ROW, "Hit Any Key to Continue.");
+    waitAnyKey(h.platform.keyboard);
+    storeWorkingHorse(race, race.currentSlot);
+    return rankAndBrowse(race);
+  }
+
+  showHelpLine(h, LIST_ROW, "Add this horse to the list? (Y/N)");
+  // A full list takes no 17th horse: the player is told it is full below.
+  if (answeredYes(h) && header.horseCount < MAX_HORSES) {
+    ++header.horseCount;
+    race.currentSlot = header.horseCount;
+    storeWorkingHorse(race, race.currentSlot);
+    clearHelp(h);
+  }
+
+  if (header.horseCount >= MAX_HORSES) {
+    h.platform.sound.tone(800, 2);
+    h.platform.sound.tone(1200, 3);
+    showHelpLine(h, LIST_ROW, "16 horses entered. Strike any key.");
+    waitAnyKey(h.platform.keyboard);
+    return rankAndBrowse(race);
+  }
+
+  h.platform.sound.tone(1200, 2);
+  showHelpLine(h, LIST_ROW, "Do you want to handicap another horse? (Y/N)");
+  if (answeredYes(h)) {
+    return Dialogue::EnterNewHorse;
+  }
+  sortHorses(race);
+  if (header.raceLabel == NEW_RACE_LABEL) {
+    header.raceLabel = raceLabelFor(header);
+  }
+  buildRankingLines(race);
+  return Dialogue::RankingsBrowser;
+}
+
+}  // namespace
+
+Dialogue enterNewHorse(Handicapper& handicapper) {
+  TextScreen& screen = handicapper.platform.screen;
+  const DisplaySettings& display = handicapper.display;
+  screen.setColours(display.screenFore, display.screenBack);
+  screen.setBorder(display.screenBorder);
+  screen.moveCursor(1, 1);
+  screen.showCursor(false);
+  screen.clear();
+  forgetLastForm(handicapper.forms);
+  return runHorseEntry(handicapper, EntryMode::Add, true);
+}
+
+Dialogue updateHorse(Handicapper& handicapper, int slot) {
+  Race& race = handicapper.race;
+  if (slot < 1 || slot > race.header.horseCount) {
+    return Dialogue::RankingsBrowser;
+  }
+  race.currentSlot = static_cast<std::int16_t>(slot);
+  loadWorkingHorse(race, slot);
+  forgetLastForm(handicapper.forms);
+  return runHorseEntry(handicapper, EntryMode::Update, false);
+}
+
+std::string raceLabelFor(const RaceHeader& header) {
+  return std::string(trimRight(header.raceDate)) + signedNumberText(header.raceNumber) + " " +
+         std::string(trimRight(header.trackName));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "handicap/core/dialogue.h"
+#include "handicap/core/handicapper.h"
+
+// Enters a new horse for the race, starting from a cleared screen and a fresh horse
+// form. Leads to the next new horse or, once the player stops or the list is full, to
+// the rankings browser with the list ranked. A list already full takes no more horses.
+Dialogue enterNewHorse(Handicapper& handicapper);
+
+// Opens the horse in slot 1..horseCount in the horse form; once confirmed it is rated
+// again, stored back in its slot and the list ranked. Leads to the rankings browser,
+// also, at once, for a slot outside the list.
+Dialogue updateHorse(Handicapper& handicapper, int slot);
+
+// The race's label once its first horses are in: the date, the race number with its
+// leading blank, a blank and the track, without trailing blanks ("01/15/91 5 TRACK").
+std::string raceLabelFor(const RaceHeader& header);
