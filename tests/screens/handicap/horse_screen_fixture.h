@@ -1,0 +1,112 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "handicap/core/constant_tables.h"
+#include "handicap/core/handicapper.h"
+#include "platform/headless/headless_platform.h"
+#include "screen_driver/screen_names.h"
+#include "support/temp_directory.h"
+#include "wind_rez/library_setup.h"
+
+// A main program set up as start-up leaves it (screen library and constant tables
+// loaded, window library initialised), with the screen kept as it stood at every key
+// the program took.
+struct HorseScreen : ::testing::Test {
+  TempDirectory dir;
+  HeadlessPlatform host{dir.path()};
+  Handicapper h{host.platform};
+  std::vector<TextScreen> seen;  // the screen as each key was taken
+
+  HorseScreen() {
+    sendCommand(h, loadLibraryCommand(SCREEN_LIBRARY_NAME));
+    loadConstantTables(h.race.tables);
+    INITWIND(h.windows, 1, 2, 7, 0);
+    host.keyboard.onRead = [this](Key) { seen.push_back(host.screen); };
+  }
+
+  void type(std::string_view text) { host.keyboard.scriptText(text); }
+  void press(Key key) { host.keyboard.scriptKey(key); }
+
+  // The screen as the program took the key that many keys from the last (1 is the last).
+  const TextScreen& seenAtKeyFromEnd(std::size_t fromEnd) const {
+    return seen[seen.size() - fromEnd];
+  }
+
+  // The figures of the worked example of the rating (283-250), typed into a fresh horse
+  // form field by field, ending with Esc on field 1.
+  void typeWorkedExample(std::string_view name, std::string_view lastRaceDigits) {
+    type(name);
+    press(keys::ENTER_KEY);
+    type("4");  // last distance
+    press(keys::ENTER_KEY);
+    type("4");  // this distance
+    press(keys::ENTER_KEY);
+    type("85");  // speed rating
+    press(keys::ENTER_KEY);
+    type("17");  // track variant
+    press(keys::ENTER_KEY);
+    type("453");   // half-mile time; a full field moves on by itself
+    type("1102");  // final time
+    type("M");     // sex
+    type("N");     // won last race
+    type("2");     // lengths behind
+    press(keys::ENTER_KEY);
+    type("117");  // weights, last and this race
+    type("114");
+    type("N");  // jockeys, last and this race
+    type("Y");
+    type("3");  // post position
+    press(keys::ENTER_KEY);
+    type("N");  // beaten favourite
+    type("D");  // class move
+    type(lastRaceDigits);
+    type("N");  // first at this track; the form wraps to field 1
+    press(keys::ESC_KEY);
+  }
+
+  // Steps back from field 1 to the last-race date, types it and leaves the form.
+  void typeLastRaceDate(std::string_view digits) {
+    press(keys::UP);
+    press(keys::UP);
+    type(digits);
+    press(keys::ESC_KEY);
+  }
+
+  // Stores a horse with the given name and figures into the next slot of the list.
+  void listHorse(WorkingHorse horse) {
+    Race& race = h.race;
+    race.workingHorse = std::move(horse);
+    ++race.header.horseCount;
+    storeWorkingHorse(race, race.header.horseCount);
+  }
+};
+
+// The worked example of the rating, as the form hands it back.
+inline WorkingHorse workedExampleHorse(std::string name) {
+  WorkingHorse horse;
+  horse.name = std::move(name);
+  horse.lastDistance = 4;
+  horse.thisDistance = 4;
+  horse.speedRating = 85;
+  horse.trackVariant = 17;
+  horse.halfMileTime = "45:3";
+  horse.finalTime = "1:10:2";
+  horse.sex = "M";
+  horse.wonLastRace = "N";
+  horse.lengthsBehind = 2;
+  horse.lastWeight = 117;
+  horse.thisWeight = 114;
+  horse.jockeyLast = "N";
+  horse.jockeyThis = "Y";
+  horse.postPosition = 3;
+  horse.beatenFavourite = "N";
+  horse.classMove = "D";
+  horse.lastRaceDate = "01/15/90";
+  horse.firstAtTrack = "N";
+  return horse;
+}
