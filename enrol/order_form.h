@@ -1,0 +1,12 @@
+#pragma once
+
+#include "enrol/order_record.h"
+#include "forms/form_engine.h"
+
+// The order form on the form engine: its field table, defaults and hooks.
+
+inline constexpr int ORDER_FORM_NUMBER = 1;
+
+// The hooks work on the order and draw through the engine's platform; both must
+// outlive the form.
+FormDef makeOrderForm(OrderRecord& order);

@@ -1,0 +1,138 @@
+#include "enrol/order_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "enrol/enrol_program.h"
+#include "enrol_screen_support.h"
+
+namespace {
+
+using namespace order_field;
+
+class OrderFormEdit : public ::testing::Test {
+ protected:
+  HeadlessPlatform headless{"."};
+  EnrolProgram program{headless.platform};
+  PromptTrail trail{headless};
+
+  // Edits the form until it ends (true) or the scripted keys run out (false).
+  bool edit(bool resetToDefaults = true) {
+    try {
+      editForm(program.engine, program.orderForm, resetToDefaults);
+      return true;
+    } catch (const ScriptEnded&) {
+      return false;
+    }
+  }
+  std::string field(int n) { return program.engine.fieldText[static_cast<std::size_t>(n)]; }
+};
+
+TEST_F(OrderFormEdit, FreshFormShowsDefaultsFieldsAndFeeTotal) {
+  edit();
+  const TextScreen& screen = headless.screen;
+  EXPECT_EQ(field(COUNTRY), "USA           ");
+  EXPECT_EQ(field(CARD_NUMBER), "    -    -    -    ");
+  EXPECT_EQ(field(EXPIRATION), "  /  ");
+  EXPECT_EQ(field(NAME), std::string(34, ' '));
+  EXPECT_EQ(screen.rowText(11).substr(27 + 2, 3), "USA");  // column 28, after "║"
+  EXPECT_EQ(screen.rowText(17).substr(70 + 4, 7), "   0.00");
+  for (const auto& [row, column] : {std::pair{7, 9}, {10, 10}, {13, 19}, {15, 37}, {19, 24}}) {
+    EXPECT_EQ(screen.cell(row, column).attribute, makeAttribute(0, 7)) << row << "," << column;
+  }
+  for (int row = 10; row <= 15; ++row) {
+    EXPECT_EQ(screen.cell(row, 46).attribute, makeAttribute(0, 7)) << row;
+    EXPECT_EQ(screen.cell(row, 47).attribute, makeAttribute(15, 0)) << row;
+  }
+  EXPECT_EQ(screen.cursor().row, 7);
+  EXPECT_EQ(screen.cursor().column, 9);
+}
+
+TEST_F(OrderFormEdit, TypedTextIsCapitalisedAndCopiedToTheRecordOnEsc) {
+  headless.keyboard.scriptText("ann smith\r");
+  pressDown(headless.keyboard, 12);
+  headless.keyboard.scriptText("x");
+  headless.keyboard.script({keys::ESC_KEY});
+  ASSERT_TRUE(edit());
+  EXPECT_EQ(program.order.fieldText[NAME], "ANN SMITH" + std::string(25, ' '));
+  EXPECT_EQ(program.order.fieldText[FIRST_PRODUCT], "X");
+  EXPECT_EQ(program.order.fieldText[COUNTRY], "USA           ");
+  EXPECT_TRUE(trail.prompts.empty());
+}
+
+struct RejectionCase {
+  const char* name;
+  int downs;           // from field 1 to the first box typed into
+  const char* typed;   // keys typed from there
+  const char* prompt;  // as the prompt area showed it
+  int nextField;
+  int row;
+  int column;
+};
+
+class OrderFormChecks : public OrderFormEdit,
+                        public ::testing::WithParamInterface<RejectionCase> {};
+
+TEST_P(OrderFormChecks, PromptThenAnyKeyThenEditingGoesOnAtTheFieldGiven) {
+  const RejectionCase& c = GetParam();
+  pressDown(headless.keyboard, c.downs);
+  headless.keyboard.scriptText(c.typed);
+  headless.keyboard.scriptKey(charKey('z'));  // dismisses the prompt
+  edit();
+  ASSERT_EQ(trail.prompts, std::vector<std::string>{c.prompt});
+  EXPECT_EQ(program.engine.currentField, c.nextField);
+  EXPECT_EQ(promptShown(headless.screen), "");
+  EXPECT_EQ(headless.screen.cursor().row, c.row);
+  EXPECT_EQ(headless.screen.cursor().column, c.column);
+  EXPECT_TRUE(headless.screen.cursor().visible);
+  EXPECT_GE(headless.sound.beeps, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, OrderFormChecks,
+    ::testing::Values(
+        RejectionCase{"BothDisks", 6, "xx",
+                      "Check only One Disk Type. / Strike Any Key To Continue.", 7, 13, 19},
+        RejectionCase{"TwoPayments", 8, "x\rx",
+                      "Check Only One Payment Type. / Strike Any Key To Continue.", 9, 15, 15},
+        RejectionCase{"UntouchedCardNumberAfterVisa", 9, "x\r\r",
+                      "Not a Valid VISA/MC Number / Strike Any Key to Continue", 10, 15, 28},
+        RejectionCase{"ExpiredCard", 9,
+                      "x\r4111111111111111"
+                      "1290",
+                      "Invalid Expiration Date / Press Any Key to Continue", 10, 15, 28}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OrderFormEdit, PaymentByCheckMakesNoCardCheck) {
+  pressDown(headless.keyboard, 8);
+  headless.keyboard.scriptText("x\r\r\r\r");  // check box, VISA, MC, card number, expiration
+  edit();
+  EXPECT_TRUE(trail.prompts.empty());
+  EXPECT_EQ(program.engine.currentField, FIRST_PRODUCT);
+}
+
+TEST_F(OrderFormEdit, ARejectedTickStillEndsTheFormOnEsc) {
+  pressDown(headless.keyboard, 6);
+  headless.keyboard.scriptText("xx");
+  // Back at field 7 after the message; Down to 8, Esc there: the same message, and
+  // after its key the form ends all the same.
+  headless.keyboard.script({charKey('z'), keys::DOWN, keys::ESC_KEY, charKey('z')});
+  EXPECT_TRUE(edit());
+  EXPECT_EQ(trail.prompts.size(), 2u);
+  EXPECT_EQ(headless.keyboard.keysLeft(), 0u);
+  EXPECT_EQ(program.order.fieldText[DISK_525], "X");
+  EXPECT_EQ(program.order.fieldText[DISK_35], "X");
+}
+
+TEST_F(OrderFormEdit, EditingAgainKeepsTheValuesAndTheBackground) {
+  headless.keyboard.scriptText("bo");
+  headless.keyboard.script({keys::ESC_KEY});
+  ASSERT_TRUE(edit());
+  headless.screen.setCell(2, 2, Cell{'#', 0x07});  // drawn over the background
+  edit(false);
+  EXPECT_EQ(field(NAME).substr(0, 3), "BO ");
+  EXPECT_EQ(headless.screen.cell(2, 2).character, '#');
+}
+
+}  // namespace
