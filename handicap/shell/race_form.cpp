@@ -1,0 +1,61 @@
+#include "handicap/shell/race_form.h"
+
+#include "common/text_rules.h"
+#include "handicap/core/day_number.h"
+#include "handicap/core/whole_number.h"
+#include "platform/key.h"
+#include "screen_driver/screen_names.h"
+
+namespace {
+
+enum RaceField { TRACK_NAME = 1, RACE_DATE, RACE_NUMBER, RACE_REMARKS };
+
+constexpr std::string_view EARLIEST_DATE_KEY = "871001";
+
+std::string& text(FormEngine& engine, RaceField field) {
+  return engine.fieldText[static_cast<std::size_t>(field)];
+}
+
+}  // namespace
+
+FormDef makeRaceForm(RaceHeader& header, bool colourDisplay) {
+  FormDef form;
+  form.formNumber = RACE_FORM_NUMBER;
+  form.fieldCount = 4;
+  form.backgroundScreen = screenFor(RACE_FORM_SCREEN, colourDisplay);
+  form.exitKeys = std::string(1, static_cast<char>(keys::ESC));
+  form.fieldRows = {
+      R"(21,9,34,"C","UUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUU",,,0,7,0)",
+      R"(21,11,8,"D","88/88/88",870101,991231,0,7,2)",
+      R"(41,11,2,"N","##",1,99,0,7,0)",
+      R"(16,13,56,"C","UUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUU",,,0,7,0)",
+  };
+  form.loadDefaults = [&header] {
+    header.trackName.clear();
+    header.raceDate = "01/01/91";
+    header.raceNumber = 0;
+    header.raceRemarks.clear();
+  };
+  form.recordToFields = [&header](FormEngine& engine) {
+    text(engine, TRACK_NAME) = header.trackName;
+    text(engine, RACE_DATE) = header.raceDate;
+    text(engine, RACE_NUMBER) = signedNumberText(header.raceNumber);
+    text(engine, RACE_REMARKS) = header.raceRemarks;
+  };
+  form.fieldsToRecord = [&header](FormEngine& engine) {
+    header.trackName = text(engine, TRACK_NAME);
+    header.raceDate = text(engine, RACE_DATE);
+    header.raceNumber = wholeNumber16(textToNumber(text(engine, RACE_NUMBER)));
+    header.raceRemarks = text(engine, RACE_REMARKS);
+  };
+  return form;
+}
+
+std::string raceDateKey(std::string_view raceDate) {
+  const std::string mmddyy = mmddyyOf(raceDate);
+  return mmddyy.substr(4, 2) + mmddyy.substr(0, 4);
+}
+
+bool raceDateGiven(std::string_view raceDate) {
+  return raceDateKey(raceDate) > EARLIEST_DATE_KEY;
+}
