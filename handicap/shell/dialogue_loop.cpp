@@ -1,5 +1,9 @@
+#include "handicap/core/horse_entry.h"
 #include "handicap/shell/handicap_program.h"
+#include "handicap/shell/handicapping_menu.h"
 #include "handicap/shell/main_menu.h"
+#include "handicap/shell/race_entry.h"
+#include "handicap/shell/rankings_browser.h"
 
 Dialogue runDialogue(HandicapProgram& program, Dialogue dialogue) {
   switch (dialogue) {
@@ -7,10 +11,20 @@ Dialogue runDialogue(HandicapProgram& program, Dialogue dialogue) {
       return startUp(program);
     case Dialogue::MainMenu:
       return mainMenu(program);
-    default:
-      // Dialogues still to come end the program for now.
-      return Dialogue::End;
+    case Dialogue::HandicappingMenu:
+      return handicappingMenu(program);
+    case Dialogue::EnterRace:
+      return enterRace(program);
+    case Dialogue::EnterNewHorse:
+      return enterNewHorse(program.handicapper);
+    case Dialogue::UpdateHorse:
+      return updateHorse(program.handicapper, program.selectedSlot);
+    case Dialogue::RankingsBrowser:
+      return rankingsBrowser(program);
+    case Dialogue::End:
+      break;
   }
+  return Dialogue::End;
 }
 
 void runHandicap(Platform& platform) {

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "handicap/shell/rankings_browser.h"
+#include "handicap_screen_fixture.h"
+#include "support/screen_expect.h"
+
+namespace {
+
+constexpr std::uint8_t MONO_LIST = 15;
+constexpr std::uint8_t COLOUR_LIST = 31;
+constexpr std::uint8_t BAR = 0x70;
+constexpr std::uint8_t ENTRY_MENU = 112;
+
+struct Browser : HandicapScreen {
+  void SetUp() override {
+    HandicapScreen::SetUp();
+    threeHorses();
+  }
+
+  // The list item (1..3) the bar stands on, rows 6 to 8.
+  int barItem(const TextScreen& screen) const {
+    int found = 0;
+    for (int item = 1; item <= h.race.header.horseCount; ++item) {
+      if (screen.cell(5 + item, 3).attribute == BAR) {
+        found = item;
+      }
+    }
+    return found;
+  }
+};
+
+}  // namespace
+
+TEST(BrowserTitle, NamesTrackDateAndRaceNumber) {
+  RaceHeader header;
+  header.trackName = "SARATOGA" + std::string(26, ' ');
+  header.raceDate = "01/15/91";
+  header.raceNumber = 5;
+  EXPECT_EQ(browserTitle(header), "Horse Rankings for SARATOGA 01/15/91 No. 5");
+  header.raceNumber = 12;
+  EXPECT_EQ(browserTitle(header), "Horse Rankings for SARATOGA 01/15/91 No. 12");
+}
+
+TEST_F(Browser, ListsTheRankedHorsesInWindowTwo) {
+  EXPECT_TRUE(stillWaiting([this] { rankingsBrowser(program); }));
+  const TextScreen& s = host.screen;
+  EXPECT_TRUE(rowTextAt(s, 2, 19, "Horse Rankings for SARATOGA 01/15/91 No. 5"));
+  EXPECT_EQ(s.cell(3, 1).character, 218) << "a single frame from row 3";
+  EXPECT_EQ(s.cell(3, 80).character, 191);
+  EXPECT_TRUE(rowTextAt(s, 4, 1, "│" + std::string(RANKING_COLUMN_HEADER)));
+  EXPECT_EQ(s.cell(5, 1).character, 195) << "the divider under the header";
+  EXPECT_EQ(s.cell(5, 80).character, 180);
+  EXPECT_TRUE(rowTextAt(s, 6, 2, "» FIRST                        250-200    2-1"));
+  EXPECT_TRUE(rowTextAt(s, 7, 2, "  SECOND                       240-200    3-1"));
+  EXPECT_TRUE(rowTextAt(s, 8, 2, "  THIRD                        230-200    4-1"));
+  EXPECT_EQ(s.cell(9, 1).character, 192) << "the bottom frame on row 3 + 3 + 6";
+  EXPECT_EQ(s.cell(9, 80).character, 217);
+  EXPECT_TRUE(rowTextAt(s, 10, 1, std::string(80, ' ')));
+  EXPECT_TRUE(rowTextAt(s, 23, 12, "Use Cursor, PgUP, PgDn, Home and End to Move Highlight."));
+  EXPECT_TRUE(rowTextAt(s, 24, 11, "Hit ENTER to Select Horse. Hit ESC for Handicapping Menu."));
+  EXPECT_TRUE(attributeRunAt(s, 4, 1, 80, MONO_LIST));
+  EXPECT_TRUE(attributeRunAt(s, 6, 2, 78, BAR));
+  EXPECT_TRUE(attributeRunAt(s, 7, 2, 78, MONO_LIST));
+  EXPECT_EQ(s.border(), 0);
+}
+
+TEST_F(Browser, TheColourListIsBrightWhiteOnBlue) {
+  h.display = displayFor("C");
+  EXPECT_TRUE(stillWaiting([this] { rankingsBrowser(program); }));
+  EXPECT_TRUE(attributeRunAt(host.screen, 7, 1, 80, COLOUR_LIST));
+  EXPECT_EQ(host.screen.border(), 0);
+}
+
+TEST_F(Browser, EscLeadsBackToTheHandicappingMenu) {
+  program.selectedSlot = 2;
+  press({keys::ESC_KEY});
+  EXPECT_EQ(rankingsBrowser(program), Dialogue::HandicappingMenu);
+  EXPECT_EQ(program.selectedSlot, 0);
+}
+
+TEST_F(Browser, AChosenHorseOpensItsEntryMenu) {
+  press({keys::DOWN, keys::ENTER_KEY});
+  EXPECT_TRUE(stillWaiting([this] { rankingsBrowser(program); }));
+  EXPECT_EQ(program.selectedSlot, 2);
+  const TextScreen& s = host.screen;
+  EXPECT_EQ(s.cell(8, 40).character, 201) << "a double frame from row 8, column 40";
+  EXPECT_EQ(s.cell(8, 69).character, 187);
+  // All 29 characters of the name: too long to be centred, cut to the 28 inside.
+  EXPECT_TRUE(rowTextAt(s, 9, 40, "║ SECOND                     ║"));
+  EXPECT_TRUE(rowTextAt(s, 11, 41, " View/Update Entry"));
+  EXPECT_TRUE(rowTextAt(s, 12, 41, " Delete Entry"));
+  EXPECT_TRUE(rowTextAt(s, 13, 41, " Return to Menu"));
+  EXPECT_EQ(s.cell(16, 40).character, 200) << "9 rows";
+  EXPECT_TRUE(attributeRunAt(s, 12, 40, 30, ENTRY_MENU));
+  EXPECT_EQ(s.cell(11, 41).attribute, 0x07) << "the bar on the first item";
+  EXPECT_EQ(s.cell(12, 38).attribute, 7) << "the shadow below left";
+}
+
+TEST_F(Browser, TheEntryMenuChoosesByFirstLetter) {
+  const struct {
+    Key key;
+    Dialogue next;
+  } cases[] = {
+      {charKey('r'), Dialogue::HandicappingMenu},
+      {charKey('V'), Dialogue::UpdateHorse},
+      {keys::ESC_KEY, Dialogue::RankingsBrowser},
+  };
+  for (const auto& c : cases) {
+    program.selectedSlot = 0;
+    press({keys::DOWN, keys::DOWN, keys::ENTER_KEY, c.key});
+    EXPECT_EQ(rankingsBrowser(program), c.next);
+    EXPECT_EQ(program.selectedSlot, 3);
+    EXPECT_EQ(h.race.header.horseCount, 3);
+  }
+}
+
+TEST_F(Browser, VBelowTheBarOnlySignals) {
+  press({keys::ENTER_KEY, keys::END, charKey('V'), keys::ENTER_KEY});
+  EXPECT_EQ(rankingsBrowser(program), Dialogue::HandicappingMenu);
+  EXPECT_EQ(host.sound.beeps, 1);
+}
+
+TEST_F(Browser, DeletingAsksWithTheNameAndTakesTheHorseOut) {
+  press({keys::DOWN, keys::ENTER_KEY, charKey('d'), charKey('y')});
+  EXPECT_EQ(rankingsBrowser(program), Dialogue::RankingsBrowser);
+  // "Delete  SECOND (Y/N)": the name keeps its leading blank.
+  EXPECT_TRUE(rowTextAt(seenAtLastKey(), 19, 30, "│ Delete  SECOND (Y/N) │"));
+  ASSERT_EQ(h.race.header.horseCount, 2);
+  EXPECT_EQ(h.race.rankingLine[1].substr(0, 6), " FIRST");
+  EXPECT_EQ(h.race.rankingLine[2].substr(0, 6), " THIRD");
+  EXPECT_EQ(h.race.slotOdds[1], " 7-5") << "ranked again: 250 and 230";
+  EXPECT_EQ(h.race.slotOdds[2], " 5-2");
+
+  EXPECT_TRUE(stillWaiting([this] { rankingsBrowser(program); }));
+  EXPECT_EQ(barItem(host.screen), 2) << "the bar stays on slot 2, now another horse";
+  EXPECT_TRUE(rowTextAt(host.screen, 7, 2, "» THIRD"));
+}
+
+TEST_F(Browser, AnythingButYKeepsTheHorseAndItsPlace) {
+  for (const Key answer : {charKey('N'), keys::ESC_KEY}) {
+    program.selectedSlot = 0;
+    press({keys::DOWN, keys::ENTER_KEY, charKey('D'), answer});
+    EXPECT_EQ(rankingsBrowser(program), Dialogue::RankingsBrowser);
+    EXPECT_EQ(h.race.header.horseCount, 3);
+    EXPECT_TRUE(stillWaiting([this] { rankingsBrowser(program); }));
+    EXPECT_EQ(barItem(host.screen), 2);
+  }
+}
+
+TEST_F(Browser, TheChosenSlotIsKeptBetweenVisits) {
+  press({keys::END, keys::ENTER_KEY, charKey('V')});
+  EXPECT_EQ(rankingsBrowser(program), Dialogue::UpdateHorse);
+  EXPECT_EQ(program.selectedSlot, 3);
+  EXPECT_TRUE(stillWaiting([this] { rankingsBrowser(program); }));
+  EXPECT_EQ(barItem(host.screen), 3);
+  EXPECT_TRUE(rowTextAt(host.screen, 8, 2, "» THIRD"));
+}
+
+TEST_F(Browser, DeletingTheOnlyHorseLeadsToTheMenuWithTheRaceStillNamed) {
+  h.race.header.horseCount = 0;
+  listHorse(" LONE STAR", 210);
+  rank();
+  press({keys::ENTER_KEY, charKey('D'), charKey('Y')});
+  EXPECT_EQ(runFrom(Dialogue::RankingsBrowser),
+            (std::vector<Dialogue>{Dialogue::RankingsBrowser, Dialogue::RankingsBrowser,
+                                   Dialogue::HandicappingMenu}));
+  EXPECT_EQ(h.race.header.horseCount, 0);
+  EXPECT_TRUE(rowTextAt(host.screen, 17, 23, "Current Race: 01/15/91 5 SARATOGA"));
+  EXPECT_TRUE(rowTextAt(host.screen, 18, 30, "Number of Horses: 0"));
+}
+
+TEST_F(Browser, TabOnASingleHorseChoosesIt) {
+  h.race.header.horseCount = 0;
+  listHorse(" LONE STAR", 210);
+  rank();
+  press({keys::TAB_KEY, charKey('V')});
+  EXPECT_EQ(rankingsBrowser(program), Dialogue::UpdateHorse);
+  EXPECT_EQ(program.selectedSlot, 1);
+  EXPECT_TRUE(rowTextAt(seenAtLastKey(), 9, 40, "║ LONE STAR                  ║"));
+}
