@@ -1,0 +1,41 @@
+"""Start-up of the real program: title screens, a key, the main menu, quitting,
+and the terminal as it was; cap.cfg written or kept."""
+
+import sys
+
+from tmux_harness import (TmuxSession, expect_terminal_restored, pass_title_screens,
+                          quit_from_main_menu, run_scenarios)
+
+HANDICAP = sys.argv[1]
+
+
+def menu_item_background(session, text):
+    """The background colour (as pyte names it) under the first letter of a text."""
+    for row, line in enumerate(session.screen_lines()):
+        column = line.find(text)
+        if column >= 0:
+            return session.screen_cells()[row][column].bg
+    raise AssertionError("%r is not on the screen" % text)
+
+
+def first_run_is_monochrome():
+    with TmuxSession(HANDICAP) as session:
+        pass_title_screens(session)
+        session.wait_for_text("Quit the Program")
+        assert menu_item_background(session, "Quit the Program") in ("black", "default")
+        assert quit_from_main_menu(session) == 0
+        expect_terminal_restored(session)
+        assert session.file("cap.cfg") == b"M\r\n", session.file("cap.cfg")
+
+
+def colour_configuration_gives_white_on_blue():
+    with TmuxSession(HANDICAP, files={"cap.cfg": b"C\r\n"}) as session:
+        pass_title_screens(session)
+        session.wait_for_text("Quit the Program")
+        assert menu_item_background(session, "Quit the Program") == "blue"
+        assert quit_from_main_menu(session) == 0
+        expect_terminal_restored(session)
+        assert session.file("cap.cfg") == b"C\r\n", session.file("cap.cfg")
+
+
+run_scenarios(first_run_is_monochrome, colour_configuration_gives_white_on_blue)
