@@ -48,6 +48,14 @@ def fill_in_order(session):
     session.wait_for(lambda: session.screen_lines()[10][45] == "X", "the Tailor box ticked")
 
 
+def wait_for_end(session):
+    """The exit status, once the wrapper has also written the tty modes after the
+    program (stty.after exists a moment before stty has filled it)."""
+    status = session.wait_for_exit()
+    session.wait_for(lambda: session.file("stty.after"), "the tty modes after the program")
+    return status
+
+
 def answer(session, prompt, key):
     session.wait_for_text(prompt)
     before = session.screen_text()
@@ -67,7 +75,7 @@ def an_order_is_printed_to_enrol_prn():
         answer(session, PRINTED, "n")
         session.wait_for_text(EXIT_QUESTION)
         session.send_keys("y")
-        assert session.wait_for_exit() == 0
+        assert wait_for_end(session) == 0
         assert session.screen_text().strip() == "", session.screen_text()
         expect_terminal_restored(session)
         assert session.file("enrol.prn") == expected_copy(), session.file("enrol.prn")
@@ -84,7 +92,7 @@ def a_second_copy_is_added_to_the_file():
             answer(session, PRINTED, another_copy)
         session.wait_for_text(EXIT_QUESTION)
         session.send_keys("y")
-        assert session.wait_for_exit() == 0
+        assert wait_for_end(session) == 0
         assert session.file("enrol.prn") == b"earlier\n" + expected_copy() * 2
 
 
@@ -102,7 +110,7 @@ def a_printer_that_cannot_be_written_is_reported():
         answer(session, PRINT_QUESTION, "n")
         session.wait_for_text(EXIT_QUESTION)
         session.send_keys("y")
-        assert session.wait_for_exit() == 0
+        assert wait_for_end(session) == 0
         expect_terminal_restored(session)
 
 
