@@ -4,7 +4,7 @@ comes during the title pause or while the program waits for a key."""
 import signal
 import sys
 
-from tmux_harness import (MAIN_MENU, TmuxSession, expect_terminal_restored,
+from tmux_harness import (MAIN_MENU, TmuxSession, expect_terminal_restored, first_screen,
                           pass_title_screens, run_scenarios)
 
 HANDICAP = sys.argv[1]
@@ -16,7 +16,7 @@ def ended_by(number, at_menu):
             pass_title_screens(session)
             session.wait_for_text(MAIN_MENU)
         else:
-            session.wait_for(lambda: session.screen_text().strip(), "the first title screen")
+            first_screen(session)
         session.send_signal(number)
         status = session.wait_for_exit()
         assert status == 128 + number, "exit status %d" % status
@@ -43,7 +43,7 @@ def sigquit_during_the_title_pause():
 
 def crash_signal_still_puts_the_terminal_back():
     with TmuxSession(HANDICAP) as session:
-        session.wait_for(lambda: session.screen_text().strip(), "the first title screen")
+        first_screen(session)
         session.send_signal(signal.SIGSEGV)
         status = session.wait_for_exit()
         assert status != 0, "a crash ended with status 0"

@@ -9,7 +9,6 @@ test can check that the terminal was put back. Every wait is bounded.
 import os
 import shlex
 import shutil
-import signal
 import subprocess
 import tempfile
 import time
@@ -36,22 +35,29 @@ class TmuxSession:
     """A program running in an 80x25 tmux pane (or another size)."""
 
     def __init__(self, program, width=80, height=25, term="xterm-256color",
-                 lang="C.UTF-8", stdin=None, files=None, program_term=None):
+                 lang="C.UTF-8", stdin=None, files=None, program_term=None, command=None):
+        """command: what the pane runs instead of the recording wrapper (for an
+        interactive shell, say)."""
         self.socket = "e2e-%d-%s" % (os.getpid(), uuid.uuid4().hex[:10])
         self.directory = tempfile.mkdtemp(prefix="handicap-e2e-")
         for name, content in (files or {}).items():
             with open(os.path.join(self.directory, name), "wb") as out:
                 out.write(content)
-        program_line = shlex.quote(os.path.abspath(program))
-        if program_term is not None:
-            program_line = "env TERM=%s %s" % (shlex.quote(program_term), program_line)
-        stdin_line = "< %s" % shlex.quote(stdin) if stdin else ""
-        with open(os.path.join(self.directory, "wrapper.sh"), "w") as out:
-            out.write(WRAPPER.format(program=program_line, stdin=stdin_line))
-        self._tmux("-f", "/dev/null", "new-session", "-d", "-s", "e2e",
-                   "-x", str(width), "-y", str(height), "-c", self.directory,
-                   "-e", "LANG=" + lang, "-e", "TERM=" + term,
-                   "sh", os.path.join(self.directory, "wrapper.sh"))
+        if command is None:
+            program_line = shlex.quote(os.path.abspath(program))
+            if program_term is not None:
+                program_line = "env TERM=%s %s" % (shlex.quote(program_term), program_line)
+            stdin_line = "< %s" % shlex.quote(stdin) if stdin else ""
+            with open(os.path.join(self.directory, "wrapper.sh"), "w") as out:
+                out.write(WRAPPER.format(program=program_line, stdin=stdin_line))
+            command = ["sh", os.path.join(self.directory, "wrapper.sh")]
+        try:
+            self._tmux("-f", "/dev/null", "new-session", "-d", "-s", "e2e",
+                       "-x", str(width), "-y", str(height), "-c", self.directory,
+                       "-e", "LANG=" + lang, "-e", "TERM=" + term, *command)
+        except BaseException:
+            self.close()
+            raise
 
     # -- tmux -----------------------------------------------------------------
 
@@ -170,21 +176,22 @@ class TmuxSession:
         return self._read(name)
 
 
-def signal_name(number):
-    return signal.Signals(number).name
-
-
 # -- the main program's own screens ----------------------------------------------
 
 MAIN_MENU = "THE MAIN HANDICAPPER MENU"
 QUIT_QUESTION = "Do You Want to Quit? (Y/N)"
 
 
+def first_screen(session):
+    """Waits until the program shows something on its own screen; returns the text."""
+    return session.wait_for(
+        lambda: session.pane_flags()[0] == "1" and session.screen_text().strip()
+        and session.screen_text(), "the program's first screen")
+
+
 def pass_title_screens(session):
     """Waits for the first title screen, then for the second, and strikes a key."""
-    first = session.wait_for(lambda: session.screen_text().strip() and session.screen_text(),
-                             "the first title screen")
-    session.wait_for_change(first)
+    session.wait_for_change(first_screen(session))
     session.send_keys("Space")
 
 

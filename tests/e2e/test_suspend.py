@@ -1,0 +1,44 @@
+"""Ctrl+Z under a shell with job control: the terminal is handed back as it was
+while the program is stopped, and the program comes back whole with fg."""
+
+import os
+import sys
+
+from tmux_harness import MAIN_MENU, QUIT_QUESTION, TmuxSession, pass_title_screens, run_scenarios
+
+HANDICAP = os.path.abspath(sys.argv[1])
+
+
+def type_line(session, line):
+    session.send_text(line)
+    session.send_keys("Enter")
+
+
+def stopped_and_continued():
+    shell = ["bash", "--norc", "--noprofile", "-i"]
+    with TmuxSession(None, command=shell) as session:
+        # bash goes on with the list when the program stops: stty.stopped shows the
+        # modes the program left while stopped.
+        type_line(session, "stty -g > stty.before; %s; stty -g > stty.stopped" % HANDICAP)
+        pass_title_screens(session)
+        session.wait_for_text("Quit the Program")
+        session.send_keys("C-z")
+        session.wait_for(lambda: session.file("stty.stopped"), "the program to stop")
+        assert session.file("stty.stopped") == session.file("stty.before")
+        assert session.pane_flags() == ["0", "1", "0"], session.pane_flags()
+
+        type_line(session, "fg; echo $? > status.txt")
+        session.wait_for_text(MAIN_MENU)
+        session.wait_for_text("Quit the Program")
+        session.send_keys("6")
+        session.wait_for_text(QUIT_QUESTION)
+        session.send_keys("Y")
+        session.wait_for(lambda: session.file("status.txt"), "the program to end")
+        assert session.file("status.txt") == b"0\n", session.file("status.txt")
+        type_line(session, "stty -g > stty.after")
+        session.wait_for(lambda: session.file("stty.after"), "the shell to answer")
+        assert session.file("stty.after") == session.file("stty.before")
+        assert session.pane_flags() == ["0", "1", "0"], session.pane_flags()
+
+
+run_scenarios(stopped_and_continued)
