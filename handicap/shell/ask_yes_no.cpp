@@ -27,9 +27,10 @@ char askYesNo(HandicapProgram& program, std::string_view question, int row) {
   try {
     program.lastAnswer = askOnce(h, question, row);
   } catch (const std::exception&) {
-    // A failure while the box is up (the window library's own errors end the program
-    // and are no exceptions): take the box away and ask once more, one row higher. The
-    // second time a failure is not caught, so the question is never asked a third time.
+    // A failure while the box is up: take the box away and ask once more, one row
+    // higher. The window library's own errors end the program and are not caught here,
+    // nor is a second failure, so a question is asked at most twice. Nothing on this
+    // platform fails while the box waits for its key, so in practice it is asked once.
     CLOSWIND(h.windows, ANSWER_WINDOW, true);
     program.lastAnswer = askOnce(h, question, row - 1);
   }
