@@ -36,15 +36,18 @@ class TmuxSession:
 
     def __init__(self, program, width=80, height=25, term="xterm-256color",
                  lang="C.UTF-8", stdin=None, files=None, program_term=None, command=None):
-        """command: what the pane runs instead of the recording wrapper (for an
-        interactive shell, say)."""
+        """files: name -> bytes, or (bytes, mode) for an executable, put in the
+        directory first; a program named among them runs from there. command:
+        what the pane runs instead of the recording wrapper (an interactive
+        shell, say)."""
         self.socket = "e2e-%d-%s" % (os.getpid(), uuid.uuid4().hex[:10])
         self.directory = tempfile.mkdtemp(prefix="handicap-e2e-")
         for name, content in (files or {}).items():
-            with open(os.path.join(self.directory, name), "wb") as out:
-                out.write(content)
+            self.put_file(name, content)
         if command is None:
-            program_line = shlex.quote(os.path.abspath(program))
+            in_directory = files is not None and program in files
+            program_line = shlex.quote(os.path.join(self.directory, program) if in_directory
+                                       else os.path.abspath(program))
             if program_term is not None:
                 program_line = "env TERM=%s %s" % (shlex.quote(program_term), program_line)
             stdin_line = "< %s" % shlex.quote(stdin) if stdin else ""
@@ -174,6 +177,17 @@ class TmuxSession:
 
     def file(self, name):
         return self._read(name)
+
+    def put_file(self, name, content):
+        mode = 0o644
+        if isinstance(content, tuple):
+            content, mode = content
+        path = os.path.join(self.directory, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as out:
+            out.write(content)
+        os.chmod(path, mode)
+        return path
 
 
 # -- the main program's own screens ----------------------------------------------
