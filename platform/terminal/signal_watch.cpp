@@ -178,6 +178,10 @@ SignalReport takeSignals() {
   return report;
 }
 
+void forgetContinue() {
+  state().continued = false;
+}
+
 int signalWakeFd() {
   return state().wakeRead;
 }

@@ -28,6 +28,9 @@ void disarmEmergencyReset();
 // The signals recorded since the last call; the record is cleared.
 SignalReport takeSignals();
 
+// Drops a recorded SIGCONT (after a stop of our own, which handles it itself).
+void forgetContinue();
+
 // Readable while a recorded signal waits to be taken, for poll().
 int signalWakeFd();
 

@@ -64,6 +64,7 @@ LaunchResult TerminalLauncher::run(std::string_view program) {
   letStopSignalStop(true);  // a stop in the child stops us with it
   const LaunchResult result = runToEnd(*found);
   letStopSignalStop(false);
+  forgetContinue();  // a stop meanwhile: the session starts afresh here anyway
   startSession(state_.session);
   repaintAll(state_);
   return result;

@@ -33,6 +33,11 @@ void attendToSignals(TerminalState& state) {
   }
   if (report.stopAsked) {
     suspendProgram(state);
+  } else if (report.continued) {
+    // Stopped by someone else: whoever had the terminal meanwhile may have changed
+    // its modes and screen, so the session starts again.
+    endSession(state.session);
+    startSession(state.session);
   }
   if (report.resized || report.continued) {
     repaintAll(state);
@@ -48,6 +53,7 @@ void suspendProgram(TerminalState& state) {
   letStopSignalStop(true);
   kill(0, SIGTSTP);  // the whole job: a parent waiting for us stops with us
   letStopSignalStop(false);
+  forgetContinue();  // this continue is the one expected
   startSession(state.session);
   repaintAll(state);
 }
