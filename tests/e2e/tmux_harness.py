@@ -18,10 +18,11 @@ POLL_SECONDS = 0.02
 WAIT_SECONDS = 10.0
 
 WRAPPER = """\
-stty -g > stty.before
+stty -g > stty.before.part && mv stty.before.part stty.before
 sh -c 'echo $$ > program.pid; exec "$@"' sh {program} {stdin} 2> stderr.txt
 echo $? > status.txt
-stty -g > stty.after
+# Renamed into place so that a reader never sees a half-written file.
+stty -g > stty.after.part && mv stty.after.part stty.after
 # Keep the pane alive so its modes can still be read.
 exec sleep 600
 """
@@ -221,7 +222,8 @@ def quit_from_main_menu(session):
 def expect_terminal_restored(session):
     """The tty modes are as before, the alternate screen is left, the cursor is
     visible and the keypad is back in its normal mode."""
-    assert session.tty_modes_kept(), "the tty modes differ after the program"
+    assert session.tty_modes_kept(), "the tty modes differ after the program: %r, %r" % (
+        session.file("stty.before"), session.file("stty.after"))
     alternate, cursor, keypad = session.pane_flags()
     assert alternate == "0", "the alternate screen is still on"
     assert cursor == "1", "the cursor is still hidden"
