@@ -12,7 +12,8 @@ HANDICAP = sys.argv[1]
 # Records what it was given and exits at once.
 RECORDING_COMPANION = b"""#!/bin/sh
 stty -g > companion.stty
-echo "$#" > companion.arguments
+echo "$#" > arguments.tmp
+mv arguments.tmp companion.arguments
 """
 
 

@@ -23,7 +23,7 @@ def stopped_and_continued():
         pass_title_screens(session)
         session.wait_for_text("Quit the Program")
         session.send_keys("C-z")
-        session.wait_for(lambda: session.file("stty.stopped"), "the program to stop")
+        session.wait_for_line_in("stty.stopped", "the program to stop")
         assert session.file("stty.stopped") == session.file("stty.before")
         assert session.pane_flags() == ["0", "1", "0"], session.pane_flags()
 
@@ -33,10 +33,10 @@ def stopped_and_continued():
         session.send_keys("6")
         session.wait_for_text(QUIT_QUESTION)
         session.send_keys("Y")
-        session.wait_for(lambda: session.file("status.txt"), "the program to end")
+        session.wait_for_line_in("status.txt", "the program to end")
         assert session.file("status.txt") == b"0\n", session.file("status.txt")
         type_line(session, "stty -g > stty.after")
-        session.wait_for(lambda: session.file("stty.after"), "the shell to answer")
+        session.wait_for_line_in("stty.after", "the shell to answer")
         assert session.file("stty.after") == session.file("stty.before")
         assert session.pane_flags() == ["0", "1", "0"], session.pane_flags()
 

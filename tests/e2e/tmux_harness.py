@@ -17,12 +17,13 @@ import uuid
 POLL_SECONDS = 0.02
 WAIT_SECONDS = 10.0
 
+# Each record is written under another name and renamed, so that a file that is
+# there is complete.
 WRAPPER = """\
-stty -g > stty.before.part && mv stty.before.part stty.before
-sh -c 'echo $$ > program.pid; exec "$@"' sh {program} {stdin} 2> stderr.txt
-echo $? > status.txt
-# Renamed into place so that a reader never sees a half-written file.
-stty -g > stty.after.part && mv stty.after.part stty.after
+stty -g > stty.tmp; mv stty.tmp stty.before
+sh -c 'echo $$ > pid.tmp; mv pid.tmp program.pid; exec "$@"' sh {program} {stdin} 2> stderr.txt
+echo $? > status.tmp; mv status.tmp status.txt
+stty -g > stty.tmp; mv stty.tmp stty.after
 # Keep the pane alive so its modes can still be read.
 exec sleep 600
 """
@@ -162,7 +163,7 @@ class TmuxSession:
         os.kill(self.program_pid(), number)
 
     def exited(self):
-        # stty.after is written after status.txt: both are there once it is.
+        # stty.after comes after status.txt: both are there once it is.
         return self._read("stty.after") is not None
 
     def wait_for_exit(self, seconds=WAIT_SECONDS):
@@ -178,6 +179,12 @@ class TmuxSession:
 
     def file(self, name):
         return self._read(name)
+
+    def wait_for_line_in(self, name, what):
+        """Waits until a file holds a whole line (a shell's "> name" creates it
+        before anything is written); returns its content."""
+        return self.wait_for(lambda: (self._read(name) or b"").endswith(b"\n") and
+                             self._read(name), what)
 
     def put_file(self, name, content):
         mode = 0o644
