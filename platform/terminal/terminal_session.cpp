@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int ESCAPE_DELAY_MS = 25;
-
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
   return value == nullptr ? std::string() : std::string(value);

@@ -8,6 +8,10 @@
 
 #include "platform/terminal/screen_writer.h"
 
+// How long the rest of an escape sequence may take to arrive: short enough that Esc
+// alone feels immediate.
+inline constexpr int ESCAPE_DELAY_MS = 25;
+
 struct screen;   // curses' SCREEN
 struct _win_st;  // curses' WINDOW
 

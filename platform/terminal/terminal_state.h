@@ -21,9 +21,6 @@ struct TerminalState {
   std::filesystem::path programDirectory;
 };
 
-// How long the rest of an escape sequence may take to arrive.
-inline constexpr int ESCAPE_DELAY_MS = 25;
-
 // Sends what changed on the grid (nothing while the display is switched off).
 void showScreen(TerminalState& state);
 
