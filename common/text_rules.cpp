@@ -45,7 +45,9 @@ double textToNumber(std::string_view text) {
 }
 
 std::string signedNumberText(long value) {
-  return (value < 0 ? "" : " ") + std::to_string(value);
+  std::string text(value < 0 ? "" : " ");
+  text += std::to_string(value);
+  return text;
 }
 
 long roundHalfEven(double value) {
