@@ -8,6 +8,7 @@
 #include "handicap/shell/main_menu.h"
 #include "handicap_screen_fixture.h"
 #include "screen_driver/screen_library.h"
+#include "support/library_screen.h"
 #include "support/screen_expect.h"
 
 namespace {
@@ -16,21 +17,6 @@ using MainMenuActions = HandicapScreen;
 
 constexpr std::uint8_t COLOUR_NORMAL = 0x1F;  // bright white on blue
 constexpr std::uint8_t MONO_NORMAL = 0x0F;    // bright white on black
-
-bool showsScreen(const TextScreen& screen, std::string_view name) {
-  const Screen* picture = findScreen(*findLibrary(SCREEN_LIBRARY_NAME), name);
-  if (picture == nullptr) {
-    return false;
-  }
-  for (int row = 1; row <= SCREEN_ROWS; ++row) {
-    for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
-      if (!(screen.cell(row, column) == screenCell(*picture, row, column))) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
 
 }  // namespace
 

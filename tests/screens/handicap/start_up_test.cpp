@@ -7,24 +7,10 @@
 #include "platform/headless/headless_platform.h"
 #include "screen_driver/screen_library.h"
 #include "screen_driver/screen_names.h"
+#include "support/library_screen.h"
 #include "support/temp_directory.h"
 
 namespace {
-
-bool screenShows(const TextScreen& screen, std::string_view name) {
-  const Screen* picture = findScreen(*findLibrary(SCREEN_LIBRARY_NAME), name);
-  if (picture == nullptr) {
-    return false;
-  }
-  for (int row = 1; row <= SCREEN_ROWS; ++row) {
-    for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
-      if (!(screen.cell(row, column) == screenCell(*picture, row, column))) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
 
 struct StartUp : ::testing::Test {
   TempDirectory dir;
@@ -36,7 +22,7 @@ struct StartUp : ::testing::Test {
     host.clock.onSleep = [this](double) {
       for (const auto& names : {FIRST_TITLE_SCREEN, SECOND_TITLE_SCREEN}) {
         for (std::string_view name : {names.monochrome, names.colour}) {
-          if (screenShows(host.screen, name)) {
+          if (showsScreen(host.screen, name)) {
             shownDuringPause.emplace_back(name);
           }
         }
@@ -57,7 +43,7 @@ TEST_F(StartUp, FirstRunShowsMonochromeTitlesAndCreatesTheFile) {
   ASSERT_FALSE(shownDuringPause.empty());
   EXPECT_EQ(shownDuringPause.front(), "kvzmono");
   EXPECT_GE(host.clock.now, 3600 + 13.0) << "the pause runs to the third second";
-  EXPECT_TRUE(screenShows(host.screen, "qrd40m"));
+  EXPECT_TRUE(showsScreen(host.screen, "qrd40m"));
   EXPECT_FALSE(host.screen.cursor().visible);
   EXPECT_EQ(host.keyboard.keysLeft(), 0U) << "start-up waits for one key";
 
@@ -77,7 +63,7 @@ TEST_F(StartUp, ColourMonitorGetsColourTitlesAndShadow) {
   start();
   ASSERT_FALSE(shownDuringPause.empty());
   EXPECT_EQ(shownDuringPause.front(), "kvzcolor");
-  EXPECT_TRUE(screenShows(host.screen, "qrd40c"));
+  EXPECT_TRUE(showsScreen(host.screen, "qrd40c"));
   EXPECT_EQ(host.screen.border(), 1);
   EXPECT_TRUE(program.handicapper.display.colourDisplay);
   EXPECT_EQ(program.handicapper.windows.state.shadowAttribute, 8);

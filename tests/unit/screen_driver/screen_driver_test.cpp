@@ -7,6 +7,7 @@
 
 #include "screen_driver/screen_library.h"
 #include "screen_driver/screen_names.h"
+#include "support/library_screen.h"
 
 namespace {
 
@@ -21,22 +22,6 @@ struct Snapshot {
 Snapshot snapshot(const TextScreen& screen) {
   return {screen.readBlock(1, 1, SCREEN_ROWS, SCREEN_COLUMNS).cells, screen.cursor(),
           screen.currentAttribute()};
-}
-
-// True when every cell of the grid is that of the named library screen.
-bool showsScreen(const TextScreen& screen, std::string_view name) {
-  const Screen* picture = findScreen(*findLibrary("vq7s"), name);
-  if (picture == nullptr) {
-    return false;
-  }
-  for (int row = 1; row <= SCREEN_ROWS; ++row) {
-    for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
-      if (!(screen.cell(row, column) == screenCell(*picture, row, column))) {
-        return false;
-      }
-    }
-  }
-  return true;
 }
 
 class Driver : public testing::Test {

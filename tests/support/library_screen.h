@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/text_screen.h"
+#include "screen_driver/screen_library.h"
+#include "screen_driver/screen_names.h"
+
+// True when every cell of the grid is that of the named screen of the program's library.
+inline bool showsScreen(const TextScreen& screen, std::string_view name) {
+  const Screen* picture = findScreen(*findLibrary(SCREEN_LIBRARY_NAME), name);
+  if (picture == nullptr) {
+    return false;
+  }
+  for (int row = 1; row <= SCREEN_ROWS; ++row) {
+    for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
+      if (!(screen.cell(row, column) == screenCell(*picture, row, column))) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
