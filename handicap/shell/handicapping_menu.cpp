@@ -13,8 +13,6 @@ enum HandicappingItem { START_A_NEW_RACE = 1, ADD_A_HORSE, VIEW_UPDATE_ENTRIES, 
 constexpr int NEW_RACE_QUESTION_ROW = 12;
 constexpr int REFUSAL_ROW = 10;
 constexpr int REFUSAL_COLUMN = 20;
-constexpr int REFUSAL_HERTZ = 800;
-constexpr double REFUSAL_TICKS = 2;
 
 void setUpHandicappingMenu(MenuState& menu) {
   menu.menuItemCount = 4;
@@ -23,12 +21,6 @@ void setUpHandicappingMenu(MenuState& menu) {
   menu.menuItems[VIEW_UPDATE_ENTRIES] = "View/Update Entries";
   menu.menuItems[MAIN_MENU] = "Main Menu";
   menu.menuTitle = HANDICAPPING_MENU_TITLE;
-}
-
-void refuse(Handicapper& h, std::string_view message) {
-  showMessageBox(h.windows, message, REFUSAL_ROW, REFUSAL_COLUMN);
-  h.platform.sound.tone(REFUSAL_HERTZ, REFUSAL_TICKS);
-  waitAnyKey(h.platform.keyboard);
 }
 
 }  // namespace
@@ -48,9 +40,9 @@ Dialogue handicappingMenu(HandicapProgram& program) {
         break;
       case ADD_A_HORSE:
         if (horseCount == 0) {
-          refuse(h, NO_RACE_MESSAGE);
+          showNoticeBox(h, NO_RACE_MESSAGE, REFUSAL_ROW, REFUSAL_COLUMN);
         } else if (horseCount >= MAX_HORSES) {
-          refuse(h, LIST_FULL_MESSAGE);
+          showNoticeBox(h, LIST_FULL_MESSAGE, REFUSAL_ROW, REFUSAL_COLUMN);
         } else {
           return Dialogue::EnterNewHorse;
         }

@@ -20,8 +20,6 @@ enum MainMenuItem {
 
 constexpr int QUESTION_ROW = 10;
 constexpr int NOTICE_ROW = 10;
-constexpr int REFUSAL_HERTZ = 800;
-constexpr double REFUSAL_TICKS = 2;
 
 void setUpMainMenu(MenuState& menu) {
   menu.menuItemCount = 6;
@@ -37,10 +35,7 @@ void setUpMainMenu(MenuState& menu) {
 
 void tellMonitorNotSaved(Handicapper& h) {
   const int width = static_cast<int>(MONITOR_NOT_SAVED_MESSAGE.size()) + 4;
-  showMessageBox(h.windows, MONITOR_NOT_SAVED_MESSAGE, NOTICE_ROW,
-                 (SCREEN_COLUMNS - width) / 2 + 1);
-  h.platform.sound.tone(REFUSAL_HERTZ, REFUSAL_TICKS);
-  waitAnyKey(h.platform.keyboard);
+  showNoticeBox(h, MONITOR_NOT_SAVED_MESSAGE, NOTICE_ROW, (SCREEN_COLUMNS - width) / 2 + 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "handicap/shell/message_box.h"
 
+#include "platform/screen_routines.h"
 #include "wind_rez/window_fit.h"
 #include "wind_rez/window_manager.h"
 #include "wind_rez/window_text.h"
@@ -13,6 +14,8 @@ constexpr int BOX_ROWS = 3;
 constexpr int SHADOWED_FRAME = 11;
 constexpr int LOW_FRAME = 2;
 constexpr int LOWEST_SHADOWED_ROW = 20;
+constexpr int NOTICE_HERTZ = 800;
+constexpr double NOTICE_TICKS = 2;
 
 }  // namespace
 
@@ -21,4 +24,10 @@ void showMessageBox(WindowLibrary& windows, std::string_view text, int row, int 
   OPENWIND(windows, TRANSIENT_WINDOW, "", row, column, width, BOX_ROWS, BOX_ATTRIBUTE,
            row > LOWEST_SHADOWED_ROW ? LOW_FRAME : SHADOWED_FRAME);
   PRINTW(windows, text, 1, CENTRE);
+}
+
+void showNoticeBox(Handicapper& handicapper, std::string_view text, int row, int column) {
+  showMessageBox(handicapper.windows, text, row, column);
+  handicapper.platform.sound.tone(NOTICE_HERTZ, NOTICE_TICKS);
+  waitAnyKey(handicapper.platform.keyboard);
 }
