@@ -6,10 +6,13 @@
 
 namespace {
 
+constexpr Key CTRL_C = Key{3, 0};
 constexpr Key CTRL_Z = Key{26, 0};
 
 // Takes the input that is there, into decoded keys, and counts the units. Ctrl+Z
 // suspends where a shell can continue the program; elsewhere it is an ordinary key.
+// Raw mode turns Ctrl+C into a plain character; it still ends the program as the
+// interrupt would, since that is what a user pressing it expects.
 int takeWaitingInput(TerminalState& state) {
   bool suspend = false;
   int units = 0;
@@ -17,6 +20,9 @@ int takeWaitingInput(TerminalState& state) {
        unit = readInputUnit(state.session, 0)) {
     ++units;
     for (const Key key : feedKeyInput(state.decoder, unit)) {
+      if (key == CTRL_C) {
+        throw ProgramExit{128 + SIGINT};
+      }
       if (key == CTRL_Z && getpgrp() != getsid(0)) {
         suspend = true;
       } else {

@@ -33,8 +33,17 @@ def sighup_at_the_main_menu():
 
 
 def sigint_at_the_main_menu():
-    # Ctrl+C typed in raw mode is an ordinary key, so the signal comes from kill.
     ended_by(signal.SIGINT, at_menu=True)
+
+
+def ctrl_c_typed_at_the_main_menu_ends_it_like_the_interrupt():
+    with TmuxSession(HANDICAP) as session:
+        pass_title_screens(session)
+        session.wait_for_text(MAIN_MENU)
+        session.send_keys("C-c")
+        status = session.wait_for_exit()
+        assert status == 128 + signal.SIGINT, "exit status %d" % status
+        expect_terminal_restored(session)
 
 
 def sigquit_during_the_title_pause():
@@ -51,4 +60,5 @@ def crash_signal_still_puts_the_terminal_back():
 
 
 run_scenarios(sigterm_during_the_title_pause, sighup_at_the_main_menu, sigint_at_the_main_menu,
+              ctrl_c_typed_at_the_main_menu_ends_it_like_the_interrupt,
               sigquit_during_the_title_pause, crash_signal_still_puts_the_terminal_back)
