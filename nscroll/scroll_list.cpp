@@ -228,6 +228,7 @@ void SCRLWIND(WindowLibrary& lib, std::span<const std::string> items, int count,
         finishWithChoice(s, selection, count == 1 ? -1 : s.current);
         return;
       }
+      found = false;  // only this key's search may choose in mode "A"
       step = stepFor(s, code, found);
       if (step == 0 && found) {
         selection = s.current;  // the current item's own letter in mode "A"

@@ -157,6 +157,15 @@ TEST_F(ScrollList, HotLetterSearchLooksOnlyBelowTheBar) {
   EXPECT_EQ(selection, 5);
 }
 
+TEST_F(ScrollList, LetterNotFoundAfterAFoundOneOnlySoundsTheSignalInModeS) {
+  items = {"Alpha", "Bravo", "Charlie", "Delta", "Echo"};
+  openList(5);
+  ASSERT_TRUE(run({charKey('c'), charKey('a'), keys::DOWN, keys::ENTER_KEY}));
+  EXPECT_EQ(bars(seen), (std::vector<int>{1, 3, 3, 4}));
+  EXPECT_EQ(host.sound.beeps, 1);
+  EXPECT_EQ(selection, 4);
+}
+
 TEST_F(ScrollList, ModeAChoosesAtOnceByHotLetterIncludingTheCurrentItem) {
   const struct {
     Key key;
