@@ -72,6 +72,30 @@ def missing_order_form_program():
         shutil.rmtree(alone, ignore_errors=True)
 
 
+# Records that it ran and exits at once.
+RECORDING_ORDER_FORM = b"""#!/bin/sh
+echo ran > order_form.tmp
+mv order_form.tmp order_form.ran
+"""
+
+
+def order_form_program_beside_a_program_found_on_the_path():
+    # Installed together in a folder on PATH and started by name from elsewhere: the
+    # name the program was started by is no path to that folder.
+    with open(HANDICAP, "rb") as source:
+        program = source.read()
+    files = {"bin/handicap": (program, 0o755), "bin/enrol": (RECORDING_ORDER_FORM, 0o755)}
+    with TmuxSession("handicap", files=files,
+                     command=["sh", "-c", 'PATH="$PWD/bin:$PATH" exec handicap']) as session:
+        pass_title_screens(session)
+        session.wait_for_text(MAIN_MENU)
+        session.send_keys("3")
+        session.wait_for(lambda: session.file("order_form.ran")
+                         or "Could Not Find" in session.screen_text(), "the order form program")
+        assert session.file("order_form.ran") == b"ran\n", session.screen_text()
+        session.wait_for_text(MAIN_MENU)
+
+
 def quitting_asks_first():
     with TmuxSession(HANDICAP) as session:
         pass_title_screens(session)
@@ -86,4 +110,5 @@ def quitting_asks_first():
         assert session.stderr_text() == "", session.stderr_text()
 
 
-run_scenarios(set_monitor_type, missing_order_form_program, quitting_asks_first)
+run_scenarios(set_monitor_type, missing_order_form_program,
+              order_form_program_beside_a_program_found_on_the_path, quitting_asks_first)
