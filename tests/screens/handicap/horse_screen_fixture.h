@@ -11,6 +11,7 @@
 #include "platform/headless/headless_platform.h"
 #include "screen_driver/screen_names.h"
 #include "support/temp_directory.h"
+#include "support/worked_example_horse.h"
 #include "wind_rez/library_setup.h"
 
 // A main program set up as start-up leaves it (screen library and constant tables
@@ -85,28 +86,3 @@ struct HorseScreen : ::testing::Test {
     storeWorkingHorse(race, race.header.horseCount);
   }
 };
-
-// The worked example of the rating, as the form hands it back.
-inline WorkingHorse workedExampleHorse(std::string name) {
-  WorkingHorse horse;
-  horse.name = std::move(name);
-  horse.lastDistance = 4;
-  horse.thisDistance = 4;
-  horse.speedRating = 85;
-  horse.trackVariant = 17;
-  horse.halfMileTime = "45:3";
-  horse.finalTime = "1:10:2";
-  horse.sex = "M";
-  horse.wonLastRace = "N";
-  horse.lengthsBehind = 2;
-  horse.lastWeight = 117;
-  horse.thisWeight = 114;
-  horse.jockeyLast = "N";
-  horse.jockeyThis = "Y";
-  horse.postPosition = 3;
-  horse.beatenFavourite = "N";
-  horse.classMove = "D";
-  horse.lastRaceDate = "01/15/90";
-  horse.firstAtTrack = "N";
-  return horse;
-}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "race_fixture.h"
+#include "support/worked_example_horse.h"
 
 namespace {
 
@@ -18,28 +19,6 @@ Rated rate(const WorkingHorse& horse) {
   race.workingHorse = horse;
   rateWorkingHorse(race);
   return {race.workingHorse.rating, race.workingHorse.baseRating};
-}
-
-// The example horse: 6 furlongs last time and now, 45:3, 1:10:2, two lengths behind,
-// 117 then 114 pounds, a better jockey now, post 3, dropping in class, male.
-WorkingHorse exampleHorse() {
-  WorkingHorse horse;
-  horse.lastDistance = 4;
-  horse.thisDistance = 4;
-  horse.halfMileTime = "45:3";
-  horse.finalTime = "1:10:2";
-  horse.lengthsBehind = 2;
-  horse.lastWeight = 117;
-  horse.thisWeight = 114;
-  horse.jockeyThis = "Y";
-  horse.jockeyLast = "N";
-  horse.postPosition = 3;
-  horse.beatenFavourite = "N";
-  horse.classMove = "D";
-  horse.speedRating = 85;
-  horse.trackVariant = 17;
-  horse.sex = "M";
-  return horse;
 }
 
 // A horse whose only points come from its times: half-mile 30, no lengths, equal
@@ -108,7 +87,7 @@ TEST(RateWorkingHorse, WorkedExampleAndItsVariations) {
       {"first at track (not rated)", [](WorkingHorse& h) { h.firstAtTrack = "Y"; }, {283, 250}},
   };
   for (const auto& c : cases) {
-    WorkingHorse horse = exampleHorse();
+    WorkingHorse horse = workedExampleHorse();
     c.change(horse);
     const Rated rated = rate(horse);
     EXPECT_EQ(rated.rating, c.expected.rating) << c.what;
@@ -221,7 +200,7 @@ TEST(RateWorkingHorse, TimesLeftAtTheirDefaultsGiveNoBaseRating) {
     EXPECT_EQ(rate(horse).baseRating, c.baseRating) << c.halfMileTime << " " << c.finalTime;
   }
 
-  WorkingHorse defaults = exampleHorse();
+  WorkingHorse defaults = workedExampleHorse();
   defaults.halfMileTime = "00:0";
   defaults.finalTime = "0:00:0";
   defaults.sex = "F";
@@ -267,7 +246,7 @@ TEST(RatingText, ShowsRatingDashBaseDigits) {
   EXPECT_EQ(ratingBaseText(0, 0), " 0-0");
   EXPECT_EQ(ratingBaseText(-175, -208), "-175--208") << "a negative base keeps its sign";
 
-  WorkingHorse horse = exampleHorse();
+  WorkingHorse horse = workedExampleHorse();
   horse.rating = 283;
   horse.baseRating = 250;
   EXPECT_EQ(ratingMessage(horse), "The rating of this horse is 283-250");
