@@ -1,9 +1,10 @@
 """A terminal smaller than 80x25 gets a notice; the program carries on once the
-terminal is large enough."""
+terminal is large enough. On a larger one the cells around the grid take the
+border colour."""
 
 import sys
 
-from tmux_harness import (MAIN_MENU, TmuxSession, expect_terminal_restored,
+from tmux_harness import (MAIN_MENU, TmuxSession, expect_terminal_restored, pass_title_screens,
                           quit_from_main_menu, run_scenarios)
 
 HANDICAP = sys.argv[1]
@@ -31,4 +32,31 @@ def notice_until_resized_then_the_program_goes_on():
         expect_terminal_restored(session)
 
 
-run_scenarios(notice_until_resized_then_the_program_goes_on)
+def outside_backgrounds(session, width, height):
+    """The background colours of the cells right of and below the 80x25 grid."""
+    cells = session.screen_cells(width, height)
+    return {cells[row][column].bg for row in range(height) for column in range(width)
+            if row >= 25 or column >= 80}
+
+
+def larger_terminal_has_the_border_colour_around_the_grid():
+    # tmux's capture leaves out the colour of cells cleared by an erase, so this
+    # terminal type has no background colour erase: every cell is written.
+    with TmuxSession(HANDICAP, width=90, height=28, term="screen",
+                     files={"cap.cfg": b"C\r\n"}) as session:
+        pass_title_screens(session)
+        session.wait_for_text("Quit the Program")
+        assert outside_backgrounds(session, 90, 28) == {"blue"}
+        # The monochrome monitor type has a black border.
+        session.send_keys("2")
+        session.wait_for_text("Do you have a color monitor? (Y/N)")
+        session.send_keys("n")
+        session.wait_for(lambda: outside_backgrounds(session, 90, 28) == {"black"},
+                         "the black border")
+        session.wait_for_text(MAIN_MENU)
+        assert quit_from_main_menu(session) == 0
+        expect_terminal_restored(session)
+
+
+run_scenarios(notice_until_resized_then_the_program_goes_on,
+              larger_terminal_has_the_border_colour_around_the_grid)

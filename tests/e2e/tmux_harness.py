@@ -56,10 +56,14 @@ class TmuxSession:
             with open(os.path.join(self.directory, "wrapper.sh"), "w") as out:
                 out.write(WRAPPER.format(program=program_line, stdin=stdin_line))
             command = ["sh", os.path.join(self.directory, "wrapper.sh")]
+        # tmux gives every pane its default-terminal as TERM, whatever -e says.
+        configuration = os.path.join(self.directory, "tmux.conf")
+        with open(configuration, "w") as out:
+            out.write("set -g default-terminal %s\n" % shlex.quote(term))
         try:
-            self._tmux("-f", "/dev/null", "new-session", "-d", "-s", "e2e",
+            self._tmux("-f", configuration, "new-session", "-d", "-s", "e2e",
                        "-x", str(width), "-y", str(height), "-c", self.directory,
-                       "-e", "LANG=" + lang, "-e", "TERM=" + term, *command)
+                       "-e", "LANG=" + lang, *command)
         except BaseException:
             self.close()
             raise
@@ -108,7 +112,8 @@ class TmuxSession:
     def screen_cells(self, width=80, height=25):
         """The pane through pyte: rows of cells with .data, .fg, .bg, .bold, .reverse."""
         import pyte  # Debian's python3-pyte, for /usr/bin/python3
-        escaped = self._tmux("capture-pane", "-p", "-e", "-t", "e2e")
+        # -N keeps the blanks at the end of a row, and with them their colours.
+        escaped = self._tmux("capture-pane", "-p", "-e", "-N", "-t", "e2e")
         if escaped.endswith("\n"):
             escaped = escaped[:-1]
         screen = pyte.Screen(width, height)
