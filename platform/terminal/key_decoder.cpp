@@ -206,6 +206,11 @@ std::optional<Key> decodeSequence(const std::vector<int>& units) {
     }
     return std::nullopt;
   }
+  if (units[1] == 'O' && final == 'M') {
+    // Keypad Enter in application keypad mode, on terminals whose terminfo entry
+    // does not name it (screen, tmux).
+    return charKey(13);
+  }
   const std::vector<int> params = parametersOf(units);
   const int modifierMask = params.size() > 1 && params[1] > 0 ? params[1] - 1 : 0;
   std::optional<std::uint8_t> scan;

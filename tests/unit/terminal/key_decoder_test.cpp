@@ -147,6 +147,8 @@ TEST(KeyDecoder, EscapeSequencesOfTheCommonTerminals) {
       {"Linux F1", bytes("\x1b[[A"), {keys::F(1)}},
       {"Linux F5", bytes("\x1b[[E"), {keys::F(5)}},
       {"Shift+Tab", bytes("\x1b[Z"), {extendedKey(15)}},
+      {"keypad Enter in application mode", bytes("\x1bOM"), {keys::ENTER_KEY}},
+      {"CSI M is no Enter", bytes("\x1b[M"), {}},
       {"Shift+F1", bytes("\x1b[1;2P"), {extendedKey(84)}},
       {"Ctrl+F4", bytes("\x1b[1;5S"), {extendedKey(97)}},
       {"Alt+F2", bytes("\x1b[1;3Q"), {extendedKey(105)}},
