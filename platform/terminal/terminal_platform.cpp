@@ -23,6 +23,9 @@ struct TerminalPlatform::Impl {
   }
 
   ~Impl() {
+    // The last drawing (enrol clears the screen as it ends) stays visible on a
+    // terminal without an alternate screen.
+    showScreen(state);
     endSession(state.session);
     stopWatchingSignals();
     closeTerminal(state.session);
