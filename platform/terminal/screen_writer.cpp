@@ -195,6 +195,10 @@ void forgetShownScreen(ShownScreen& shown, int rows, int columns) {
   shown.blockCursor.reset();
 }
 
+bool showsSizeNotice(const ShownScreen& shown) {
+  return shown.rows < SCREEN_ROWS || shown.columns < SCREEN_COLUMNS;
+}
+
 bool isBlockCursor(const CursorState& cursor) {
   // Scan lines count to 7 on colour adapters and to 13 on monochrome ones.
   const int cellHeight = cursor.shapeEnd > 7 ? 14 : 8;
@@ -206,7 +210,7 @@ void renderScreen(std::string& out, ShownScreen& shown, const TextScreen& screen
   if (!screen.displayEnabled()) {
     return;
   }
-  if (shown.rows < SCREEN_ROWS || shown.columns < SCREEN_COLUMNS) {
+  if (showsSizeNotice(shown)) {
     renderNotice(out, shown);
     return;
   }

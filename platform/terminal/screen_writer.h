@@ -42,6 +42,9 @@ void forgetShownScreen(ShownScreen& shown, int rows, int columns);
 void renderScreen(std::string& out, ShownScreen& shown, const TextScreen& screen,
                   const WriterSettings& settings);
 
+// Whether the terminal is too small for the grid, so that it shows the notice.
+bool showsSizeNotice(const ShownScreen& shown);
+
 // The cursor's scan lines as a terminal cursor: a block when it fills half the
 // character cell or more, an underline otherwise.
 bool isBlockCursor(const CursorState& cursor);

@@ -12,7 +12,8 @@ constexpr Key CTRL_Z = Key{26, 0};
 // Takes the input that is there, into decoded keys, and counts the units. Ctrl+Z
 // suspends where a shell can continue the program; elsewhere it is an ordinary key.
 // Raw mode turns Ctrl+C into a plain character; it still ends the program as the
-// interrupt would, since that is what a user pressing it expects.
+// interrupt would, since that is what a user pressing it expects. Other keys typed
+// while the size notice shows are dropped: they would act on a screen nobody sees.
 int takeWaitingInput(TerminalState& state) {
   bool suspend = false;
   int units = 0;
@@ -25,7 +26,7 @@ int takeWaitingInput(TerminalState& state) {
       }
       if (key == CTRL_Z && getpgrp() != getsid(0)) {
         suspend = true;
-      } else {
+      } else if (!showsSizeNotice(state.shown)) {
         state.keys.push_back(key);
       }
     }

@@ -1,11 +1,11 @@
-"""A terminal smaller than 80x25 gets a notice; the program carries on once the
-terminal is large enough. On a larger one the cells around the grid take the
-border colour."""
+"""A terminal smaller than 80x25 gets a notice, and keys typed at it do nothing;
+the program carries on once the terminal is large enough. On a larger one the
+cells around the grid take the border colour."""
 
 import sys
 
-from tmux_harness import (MAIN_MENU, TmuxSession, expect_terminal_restored, pass_title_screens,
-                          quit_from_main_menu, run_scenarios)
+from tmux_harness import (MAIN_MENU, QUIT_QUESTION, TmuxSession, expect_terminal_restored,
+                          pass_title_screens, quit_from_main_menu, run_scenarios)
 
 HANDICAP = sys.argv[1]
 NOTICE = "Please enlarge the terminal to 80 x 25"
@@ -28,6 +28,24 @@ def notice_until_resized_then_the_program_goes_on():
         session.wait_for_text(NOTICE)
         session.resize(80, 25)
         session.wait_for_text("Quit the Program")
+        assert quit_from_main_menu(session) == 0
+        expect_terminal_restored(session)
+
+
+def keys_typed_at_the_notice_do_nothing():
+    with TmuxSession(HANDICAP) as session:
+        pass_title_screens(session)
+        session.wait_for_text("Quit the Program")
+        session.resize(70, 25)
+        session.wait_for_text(NOTICE)
+        # Quitting, typed where the menu cannot be seen. While it waits at the
+        # notice the program reads nothing but the keys.
+        before = session.bytes_read_by_program()
+        session.send_keys("6", "Y")
+        session.wait_for(lambda: session.bytes_read_by_program() >= before + 2, "the keys read")
+        session.resize(80, 25)
+        session.wait_for_text("Quit the Program")
+        assert QUIT_QUESTION not in session.screen_text(), session.screen_text()
         assert quit_from_main_menu(session) == 0
         expect_terminal_restored(session)
 
@@ -58,5 +76,5 @@ def larger_terminal_has_the_border_colour_around_the_grid():
         expect_terminal_restored(session)
 
 
-run_scenarios(notice_until_resized_then_the_program_goes_on,
+run_scenarios(notice_until_resized_then_the_program_goes_on, keys_typed_at_the_notice_do_nothing,
               larger_terminal_has_the_border_colour_around_the_grid)

@@ -164,6 +164,14 @@ class TmuxSession:
         text = self.wait_for(lambda: self._read("program.pid"), "the program to start")
         return int(text)
 
+    def bytes_read_by_program(self):
+        """How many bytes the program has read so far, from any file (rchar)."""
+        with open("/proc/%d/io" % self.program_pid()) as source:
+            for line in source:
+                if line.startswith("rchar:"):
+                    return int(line.split()[1])
+        raise AssertionError("no rchar for the program")
+
     def send_signal(self, number):
         os.kill(self.program_pid(), number)
 
