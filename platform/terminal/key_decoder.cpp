@@ -375,3 +375,7 @@ std::vector<Key> endKeyInput(KeyDecoderState& state) {
 bool keyInputOpen(const KeyDecoderState& state) {
   return !state.pending.empty();
 }
+
+bool keyInputAwaitsMore(const KeyDecoderState& state) {
+  return keyInputOpen(state) && state.pending[0] != ESC;
+}

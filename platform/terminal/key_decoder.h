@@ -21,3 +21,9 @@ std::vector<Key> feedKeyInput(KeyDecoderState& state, int unit);
 std::vector<Key> endKeyInput(KeyDecoderState& state);
 
 bool keyInputOpen(const KeyDecoderState& state);
+
+// Whether the open sequence is worth the escape delay. Curses, reading keys in
+// keypad mode, hands over an Esc only once the delay has passed with nothing that
+// continues a key it knows, so an open Esc sequence has had its wait; a character
+// whose last bytes are missing has not.
+bool keyInputAwaitsMore(const KeyDecoderState& state);

@@ -38,11 +38,15 @@ int takeWaitingInput(TerminalState& state) {
 }
 
 // Waits for input up to the given time (-1: no limit) and decodes what came. An
-// open escape sequence is waited for only as long as the escape delay.
+// open sequence is waited for only as long as the escape delay, or not at all
+// where curses has waited already.
 void awaitInput(TerminalState& state, int waitMilliseconds) {
   const bool open = keyInputOpen(state.decoder);
-  const InputWait wait = waitForInput(state, open ? ESCAPE_DELAY_MS : waitMilliseconds);
-  switch (wait) {
+  const int wait = !open                               ? waitMilliseconds
+                   : keyInputAwaitsMore(state.decoder) ? ESCAPE_DELAY_MS
+                                                       : 0;
+  const InputWait result = waitForInput(state, wait);
+  switch (result) {
     case InputWait::Input:
       // Readable yet nothing to read: the terminal is gone.
       if (takeWaitingInput(state) == 0) {
@@ -88,7 +92,7 @@ std::optional<Key> TerminalKeyboard::poll() {
   if (state_.keys.empty()) {
     awaitInput(state_, 0);
     if (keyInputOpen(state_.decoder)) {
-      awaitInput(state_, 0);  // give an escape sequence its moment to finish
+      awaitInput(state_, 0);  // let an open sequence finish or end
     }
   }
   if (state_.keys.empty()) {

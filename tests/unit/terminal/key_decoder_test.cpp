@@ -206,4 +206,26 @@ TEST(KeyDecoder, OpenWhileASequenceWaitsForMore) {
   EXPECT_TRUE(keyInputOpen(state));
 }
 
+// Curses has waited the escape delay before it hands over an Esc; only a
+// character's missing bytes are worth a wait of our own.
+TEST(KeyDecoder, OnlyAnUnfinishedCharacterAwaitsMore) {
+  struct AwaitCase {
+    const char* name;
+    std::vector<int> units;
+    bool awaits;
+  };
+  const AwaitCase cases[] = {
+      {"nothing open", {}, false},         {"Esc", {27}, false},
+      {"Esc [", bytes("\x1b["), false},    {"Esc [ 1 ;", bytes("\x1b[1;"), false},
+      {"first byte of two", {0xC3}, true}, {"two bytes of three", {0xE2, 0x95}, true},
+  };
+  for (const AwaitCase& c : cases) {
+    KeyDecoderState state;
+    for (const int unit : c.units) {
+      feedKeyInput(state, unit);
+    }
+    EXPECT_EQ(keyInputAwaitsMore(state), c.awaits) << c.name;
+  }
+}
+
 }  // namespace
