@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/form_engine.h"
+#include "support/form_invariants.h"
 #include "unit/forms/form_harness.h"
 
 // Random key streams typed into the sample form, with the engine's invariants
@@ -13,6 +14,7 @@
 namespace {
 
 using namespace form_harness;
+using namespace form_invariants;
 
 constexpr int SEEDS = 100;
 constexpr int KEYS_PER_SEED = 300;
@@ -36,10 +38,6 @@ Key randomKey(std::mt19937& rng) {
   return charKey(PRINTABLE[rng() % PRINTABLE.size()]);
 }
 
-char patternAt(int row, int column) {
-  return static_cast<char>('a' + (row * 80 + column) % 26);
-}
-
 class RandomKeys {
  public:
   RandomKeys(std::uint32_t seed, FormProgram program) : harness(program), seed_(seed) {
@@ -49,12 +47,7 @@ class RandomKeys {
         engine.currentField = THREE_DIGITS;
       }
     };
-    for (int row = 1; row <= 25; ++row) {
-      for (int column = 1; column <= 80; ++column) {
-        harness.host.screen.setCell(row, column,
-                                    Cell{static_cast<std::uint8_t>(patternAt(row, column)), 0x1e});
-      }
-    }
+    paintPattern(harness.host.screen);
     std::mt19937 rng(seed);
     for (int i = 0; i < KEYS_PER_SEED; ++i) {
       harness.host.keyboard.scriptKey(randomKey(rng));
@@ -73,64 +66,9 @@ class RandomKeys {
   FormHarness harness;
 
  private:
-  // The cells of the fields, found once the table is loaded.
-  const std::array<bool, 25 * 80>& fieldCells() {
-    if (!fieldCellsFound_) {
-      for (int n = 1; n <= harness.engine.fieldCount; ++n) {
-        const FieldDef& field = harness.field(n);
-        for (int column = field.column; column < field.column + field.width; ++column) {
-          fieldCells_[static_cast<std::size_t>((field.row - 1) * 80 + column - 1)] = true;
-        }
-      }
-      fieldCellsFound_ = true;
-    }
-    return fieldCells_;
-  }
-
-  // The first broken invariant, or nothing.
-  std::string brokenInvariant() {
-    const FormEngine& engine = harness.engine;
-    if (engine.currentField < 1 || engine.currentField > engine.fieldCount) {
-      return "no current field";
-    }
-    const FieldDef& current = harness.field(engine.currentField);
-    const CursorState& cursor = harness.host.screen.cursor();
-    if (!cursor.visible || cursor.row != current.row || cursor.column != engine.cursorColumn ||
-        engine.cellPos != cursor.column - current.column + 1 ||
-        !isEditableCell(current, engine.cellPos)) {
-      return "the cursor is not on an editable cell of the field";
-    }
-    for (int n = 1; n <= engine.fieldCount; ++n) {
-      const FieldDef& field = harness.field(n);
-      const std::string& text = harness.text(n);
-      if (static_cast<int>(text.size()) != field.width) {
-        return "field " + std::to_string(n) + " lost its width: '" + text + "'";
-      }
-      for (int cell = 1; cell <= field.width; ++cell) {
-        if (!isEditableCell(field, cell) && text[cell - 1] != field.picture[cell - 1]) {
-          return "field " + std::to_string(n) + " lost a literal: '" + text + "'";
-        }
-      }
-      if (harness.shownField(n) != text) {
-        return "field " + std::to_string(n) + " shows '" + harness.shownField(n) + "' for '" +
-               text + "'";
-      }
-    }
-    const std::array<bool, 25 * 80>& inField = fieldCells();
-    for (int row = 1; row < 25; ++row) {
-      for (int column = 1; column <= 80; ++column) {
-        if (!inField[static_cast<std::size_t>((row - 1) * 80 + column - 1)] &&
-            harness.host.screen.cell(row, column).character != patternAt(row, column)) {
-          return "row " + std::to_string(row) + " column " + std::to_string(column) + " changed";
-        }
-      }
-    }
-    return "";
-  }
-
   void checkInvariants() {
     ++keysRead_;
-    const std::string broken = failed_ ? "" : brokenInvariant();
+    const std::string broken = failed_ ? "" : brokenFormInvariant(harness);
     if (!broken.empty()) {
       failed_ = true;  // one report per stream
       ADD_FAILURE() << "seed " << seed_ << ", before key " << keysRead_ << ", field "
@@ -140,8 +78,6 @@ class RandomKeys {
 
   std::uint32_t seed_;
   int keysRead_ = 0;
-  std::array<bool, 25 * 80> fieldCells_{};
-  bool fieldCellsFound_ = false;
   bool failed_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "nscroll/answer_box.h"
 #include "nscroll/scroll_list.h"
+#include "support/list_invariants.h"
 #include "support/screen_expect.h"
 #include "window_fixture.h"
 
@@ -94,15 +95,7 @@ class Stream {
   }
 
   void expectOutsideUnchanged(const char* when) {
-    for (int row = 1; row <= SCREEN_ROWS; ++row) {
-      for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
-        const auto index = static_cast<std::size_t>((row - 1) * SCREEN_COLUMNS + column - 1);
-        if (!covered_[index] && !(host_.screen.cell(row, column) == original_[index])) {
-          ADD_FAILURE() << when << ": cell " << row << "," << column << " changed";
-          return;
-        }
-      }
-    }
+    EXPECT_EQ(list_invariants::changedCellOutside(host_.screen, original_, covered_), "") << when;
   }
 
   // Opens a window that fits, with its shadow, at a random place.
@@ -169,44 +162,9 @@ class Stream {
   // The list's own checks while it waits for a key.
   void expectListShape(const std::vector<std::string>& list, const std::string& mode) {
     expectOutsideUnchanged("while the list waits");
-    const WorkingGeometry& w = lib_.state.working;
-    const int visible = w.rows - 2;
-    const int count = static_cast<int>(list.size());
-    const bool fits = count <= visible;
-    const int barAttribute = w.attribute;  // the last line written was the bar
-    int barRow = 0;
-    int bars = 0;
-    int pointers = 0;
-    int marks = 0;
-    for (int row = 1; row <= visible; ++row) {
-      int barCells = 0;
-      for (int column = 1; column <= w.width - 2; ++column) {
-        barCells +=
-            host_.screen.cell(w.top + row, w.left + column).attribute == barAttribute ? 1 : 0;
-      }
-      if (2 * barCells > w.width - 2) {
-        ++bars;
-        barRow = row;
-      }
-      pointers += host_.screen.cell(w.top + row, w.left + 1).character == 175 ? 1 : 0;
-      const int rail = host_.screen.cell(w.top + row, w.left + w.width - 1).character;
-      marks += rail == 24 || rail == 25 || rail == 18 ? 1 : 0;
-    }
-    ASSERT_EQ(bars, 1) << "one bar";
-    const std::uint8_t first = host_.screen.cell(w.top + barRow, w.left + 2).character;
-    if (first == '-' && fits) {
-      EXPECT_TRUE(barRow == 1 || barRow == count) << "the bar on a divider";
-    }
-    EXPECT_NE(host_.screen.cell(w.top + barRow, w.left + 1).character, 196) << "bar on a divider";
-    if (count > 1) {
-      EXPECT_EQ(pointers, mode == "S" ? 1 : 0);
-      if (mode == "S") {
-        EXPECT_EQ(host_.screen.cell(w.top + barRow, w.left + 1).character, 175);
-      }
-      EXPECT_EQ(marks, w.borderCode % 10 == 0 ? 0 : 1);
-    } else {
-      EXPECT_EQ(pointers + marks, 0);
-    }
+    EXPECT_EQ(list_invariants::brokenListShape(host_.screen, lib_.state.working,
+                                               static_cast<int>(list.size()), mode),
+              "");
   }
 
   void listInNewWindow() {

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "unit/forms/form_harness.h"
+
+// What must hold whenever the form editor waits for a key: the cursor on an
+// editable cell of the current field, every field text its full width with its
+// literals in place and shown as it stands, and nothing outside the fields touched.
+// The screen starts painted with a pattern so that a stray write shows.
+namespace form_invariants {
+
+inline char patternAt(int row, int column) {
+  return static_cast<char>('a' + (row * 80 + column) % 26);
+}
+
+inline void paintPattern(TextScreen& screen) {
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      screen.setCell(row, column, Cell{static_cast<std::uint8_t>(patternAt(row, column)), 0x1e});
+    }
+  }
+}
+
+inline bool inAField(const form_harness::FormHarness& harness, int row, int column) {
+  for (int n = 1; n <= harness.engine.fieldCount; ++n) {
+    const FieldDef& field = harness.field(n);
+    if (field.row == row && column >= field.column && column < field.column + field.width) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The first broken invariant, or an empty text. Row 25, the message line, is free.
+inline std::string brokenFormInvariant(const form_harness::FormHarness& harness) {
+  const FormEngine& engine = harness.engine;
+  if (engine.currentField < 1 || engine.currentField > engine.fieldCount) {
+    return "no current field";
+  }
+  const FieldDef& current = harness.field(engine.currentField);
+  const CursorState& cursor = harness.host.screen.cursor();
+  if (!cursor.visible || cursor.row != current.row || cursor.column != engine.cursorColumn ||
+      engine.cellPos != cursor.column - current.column + 1 ||
+      !isEditableCell(current, engine.cellPos)) {
+    return "the cursor is not on an editable cell of the field";
+  }
+  for (int n = 1; n <= engine.fieldCount; ++n) {
+    const FieldDef& field = harness.field(n);
+    const std::string& text = harness.text(n);
+    if (static_cast<int>(text.size()) != field.width) {
+      return "field " + std::to_string(n) + " lost its width: '" + text + "'";
+    }
+    for (int cell = 1; cell <= field.width; ++cell) {
+      if (!isEditableCell(field, cell) && text[static_cast<std::size_t>(cell - 1)] !=
+                                              field.picture[static_cast<std::size_t>(cell - 1)]) {
+        return "field " + std::to_string(n) + " lost a literal: '" + text + "'";
+      }
+    }
+    if (harness.shownField(n) != text) {
+      return "field " + std::to_string(n) + " shows '" + harness.shownField(n) + "' for '" + text +
+             "'";
+    }
+  }
+  for (int row = 1; row < 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      if (harness.host.screen.cell(row, column).character != patternAt(row, column) &&
+          !inAField(harness, row, column)) {
+        return "row " + std::to_string(row) + " column " + std::to_string(column) + " changed";
+      }
+    }
+  }
+  return "";
+}
+
+}  // namespace form_invariants
