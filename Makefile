@@ -1,11 +1,13 @@
 # Two commands: `make run` sets up, builds and starts handicap; `make test` sets up,
-# builds with the sanitizers and runs every test.
+# builds with the sanitizers and runs every test, then the fuzz targets for a bounded time.
 
 BUILD      ?= build
 TEST_BUILD ?= build-test
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TARGETS := fuzz_form_editor fuzz_scroll_list fuzz_key_decoder
 PACKAGES   := cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev \
-              libbenchmark-dev tmux python3-pyte
+              libbenchmark-dev tmux python3-pyte clang libclang-rt-14-dev
 
 .PHONY: run test deps build bench install clean
 
@@ -32,6 +34,9 @@ test: deps
 	  -DHANDICAP_BUILD_TESTS=ON -DHANDICAP_SANITIZE=ON
 	cmake --build $(TEST_BUILD)
 	ctest --test-dir $(TEST_BUILD) --output-on-failure -j2
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHANDICAP_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) --target $(FUZZ_TARGETS)
+	ctest --test-dir $(FUZZ_BUILD) --output-on-failure
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DHANDICAP_BUILD_BENCH=ON
@@ -42,4 +47,4 @@ install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,73 @@
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_check.h"
+#include "support/form_invariants.h"
+#include "unit/forms/form_harness.h"
+
+// Each byte after the first picks a key typed into the sample form; the first picks
+// the program whose rules the form follows. The invariants are checked before every
+// key the editor reads.
+namespace {
+
+using namespace form_harness;
+
+constexpr std::array<Key, 20> SPECIAL = {keys::LEFT,
+                                         keys::RIGHT,
+                                         keys::UP,
+                                         keys::DOWN,
+                                         keys::HOME,
+                                         keys::END,
+                                         keys::INS,
+                                         keys::DEL,
+                                         keys::ENTER_KEY,
+                                         keys::BACKSPACE_KEY,
+                                         keys::F(1),
+                                         keys::F(10),
+                                         keys::PGDN,
+                                         keys::PGUP,
+                                         keys::TAB_KEY,
+                                         keys::ESC_KEY,
+                                         extendedKey(keys::SCAN_SHIFT_TAB),
+                                         keys::F(12),
+                                         keys::F(5),
+                                         Key{200, 0}};
+
+Key keyOf(std::uint8_t byte) {
+  if (byte >= 0x20 && byte < 0x7F) {
+    return charKey(static_cast<char>(byte));
+  }
+  return SPECIAL[byte % SPECIAL.size()];
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) {
+    return 0;
+  }
+  FormHarness harness(data[0] % 2 == 0 ? FormProgram::Handicap : FormProgram::Enrol);
+  // A leave hook that sends the user elsewhere, as the programs' own hooks may.
+  harness.form.onFieldLeft = [](FormEngine& engine, int field) {
+    if (field == DECIMALS && engine.fieldText[DECIMALS].front() == '9') {
+      engine.currentField = THREE_DIGITS;
+    }
+  };
+  form_invariants::paintPattern(harness.host.screen);
+  for (std::size_t i = 1; i < size; ++i) {
+    harness.host.keyboard.scriptKey(keyOf(data[i]));
+  }
+  harness.host.keyboard.onRead = [&harness](Key) {
+    requireNothingBroken(form_invariants::brokenFormInvariant(harness));
+  };
+  // Each finished form starts again on the keys left, until they run out.
+  bool finished = harness.run(true);
+  for (std::size_t forms = 0; finished; ++forms) {
+    if (forms > size) {
+      requireNothingBroken("the form went on without reading keys");
+    }
+    finished = harness.run(false);
+  }
+  return 0;
+}

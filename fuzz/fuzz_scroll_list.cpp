@@ -1,0 +1,147 @@
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "nscroll/scroll_list.h"
+#include "platform/headless/headless_platform.h"
+#include "support/list_invariants.h"
+#include "wind_rez/library_setup.h"
+#include "wind_rez/window_manager.h"
+
+// The first six bytes shape the window and the list (rows, width, border, item count
+// and mode, starting item, hot-letter colour); each byte after them picks a key. Each
+// time the list returns it runs again, in the window opened afresh, on the keys left.
+// The invariants are checked before every key the list reads and after it returns;
+// closing the window must give back the screen as it was.
+namespace {
+
+constexpr std::size_t SHAPE_BYTES = 6;
+constexpr int WINDOW = 5;
+
+const std::vector<std::string> ITEMS = {
+    "Alpha",  "Br@avo", "-",        "Charlie horse", "Delta",   "Echo echo echo echo echo echo",
+    "F",      "-",      "Go@lf",    "Hotel",         "India",   "-",
+    "Juliet", "Kilo",   "L@ima",    "Mike",          "-",       "November",
+    "Oscar",  "Papa",   "Quebec q", "Romeo",         "Si@erra", "-"};
+
+constexpr std::array<Key, 16> KEYS = {
+    keys::UP,     keys::DOWN,    keys::PGUP,    keys::PGDN,
+    keys::HOME,   keys::END,     keys::LEFT,    keys::RIGHT,
+    keys::F(3),   keys::TAB_KEY, keys::ESC_KEY, keys::ENTER_KEY,
+    charKey('-'), charKey('1'),  charKey(' '),  extendedKey(keys::SCAN_SHIFT_TAB)};
+
+Key keyOf(std::uint8_t byte) {
+  if (byte >= 'a' && byte <= 'z') {
+    return charKey(static_cast<char>(byte));
+  }
+  if (byte >= 'A' && byte <= 'Z') {
+    return charKey(static_cast<char>(byte));
+  }
+  return KEYS[byte % KEYS.size()];
+}
+
+std::vector<Cell> snapshot(const TextScreen& screen) {
+  std::vector<Cell> cells;
+  for (int row = 1; row <= SCREEN_ROWS; ++row) {
+    for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
+      cells.push_back(screen.cell(row, column));
+    }
+  }
+  return cells;
+}
+
+std::vector<bool> coveredBy(const WindowRecord& r) {
+  std::vector<bool> covered(static_cast<std::size_t>(SCREEN_ROWS * SCREEN_COLUMNS), false);
+  for (int row = r.top; row < r.top + r.height; ++row) {
+    for (int column = r.left; column < r.left + r.width; ++column) {
+      covered[static_cast<std::size_t>((row - 1) * SCREEN_COLUMNS + column - 1)] = true;
+    }
+  }
+  return covered;
+}
+
+std::string brokenChoice(int selection, int count, const std::string& mode, int visible) {
+  if (selection < (mode == "S" && count == 1 ? -1 : 0) || selection > count) {
+    return "item " + std::to_string(selection) + " chosen of " + std::to_string(count);
+  }
+  if (selection >= 2 && selection < count && count <= visible &&
+      ITEMS[static_cast<std::size_t>(selection - 1)] == "-") {
+    return "a divider chosen";
+  }
+  return "";
+}
+
+void closeAndCheck(WindowLibrary& lib, const std::vector<Cell>& original) {
+  CLOSWIND(lib, WINDOW, true);
+  if (snapshot(lib.screen) != original) {
+    requireNothingBroken("closing the window did not give back the screen");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < SHAPE_BYTES) {
+    return 0;
+  }
+  HeadlessPlatform host{std::filesystem::temp_directory_path()};
+  WindowLibrary lib{host.platform};
+  INITWIND(lib, 1, 2, 8, 0);
+  for (int row = 1; row <= SCREEN_ROWS; ++row) {
+    for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
+      host.screen.setCell(row, column,
+                          Cell{static_cast<std::uint8_t>('a' + (row * 7 + column) % 26),
+                               static_cast<std::uint8_t>(0x30 + (row + column) % 7)});
+    }
+  }
+  const std::vector<Cell> original = snapshot(host.screen);
+
+  const bool titled = (data[0] & 0x80) != 0;
+  const int rows = (titled ? 5 : 3) + data[0] % (titled ? 12 : 14);
+  const int width = 5 + data[1] % 46;
+  const int code = (titled ? 100 : 0) + data[2] % 5 * 10 + data[2] / 5 % 3;
+  const int count = 1 + data[3] % static_cast<int>(ITEMS.size());
+  std::string mode = std::array<const char*, 4>{"s", "A", "S", "a"}[data[3] / 24 % 4];
+  int selection = data[4] % 27 - 1;
+  const int highlight = data[5] % 2 == 0 ? 0 : data[5];
+
+  // The window's place never changes, so neither do the cells it covers.
+  int top = 3;
+  int left = 4;
+  OPENWIND(lib, WINDOW, titled ? "@Centred" : "", top, left, width, rows, 0x1e, code);
+  const std::vector<bool> covered = coveredBy(lib.windowTable[static_cast<std::size_t>(WINDOW)]);
+  const int visible = lib.state.working.rows - 2;
+
+  for (std::size_t i = SHAPE_BYTES; i < size; ++i) {
+    host.keyboard.scriptKey(keyOf(data[i]));
+  }
+  bool listing = false;
+  host.keyboard.onRead = [&](Key) {
+    if (listing) {
+      requireNothingBroken(list_invariants::changedCellOutside(host.screen, original, covered));
+      requireNothingBroken(
+          list_invariants::brokenListShape(host.screen, lib.state.working, count, mode));
+    }
+  };
+  for (std::size_t lists = 0; host.keyboard.keysLeft() > 0 && lists <= size; ++lists) {
+    if (lists > 0) {  // each list in a window of its own, as a menu shown again would be
+      closeAndCheck(lib, original);
+      OPENWIND(lib, WINDOW, titled ? "@Centred" : "", top, left, width, rows, 0x1e, code);
+    }
+    listing = true;
+    try {
+      SCRLWIND(lib, ITEMS, count, mode, selection, highlight);
+    } catch (const ScriptEnded&) {
+      break;
+    }
+    listing = false;
+    requireNothingBroken(brokenChoice(selection, count, mode, visible));
+    requireNothingBroken(list_invariants::changedCellOutside(host.screen, original, covered));
+  }
+  closeAndCheck(lib, original);
+  return 0;
+}
