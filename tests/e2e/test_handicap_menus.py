@@ -7,7 +7,8 @@ import shutil
 import sys
 import tempfile
 
-from tmux_harness import (MAIN_MENU, QUIT_QUESTION, TmuxSession, expect_terminal_restored,
+from tmux_harness import (MAIN_MENU, QUIT_QUESTION, TmuxSession, background_under,
+                          expect_terminal_restored,
                           pass_title_screens, quit_from_main_menu, run_scenarios)
 
 HANDICAP = sys.argv[1]
@@ -21,15 +22,6 @@ NOTICE = [
     "At the End of Your Instruction Manual.",
     "Strike Any Key To Continue....",
 ]
-
-
-def background_under(session, text):
-    """The background colour (as pyte names it) under the first letter of a text."""
-    for row, line in enumerate(session.screen_lines()):
-        column = line.find(text)
-        if column >= 0:
-            return session.screen_cells()[row][column].bg
-    raise AssertionError("%r is not on the screen" % text)
 
 
 def set_monitor_type():

@@ -3,23 +3,14 @@ and the terminal as it was; cap.cfg written or kept; frames in a plain locale.""
 
 import sys
 
-from tmux_harness import (TmuxSession, expect_terminal_restored, first_screen,
+from tmux_harness import (TmuxSession, background_under, expect_terminal_restored, first_screen,
                           pass_title_screens, quit_from_main_menu, run_scenarios)
 
 HANDICAP = sys.argv[1]
 
 
-def menu_item_background(session, text):
-    """The background colour (as pyte names it) under the first letter of a text."""
-    for row, line in enumerate(session.screen_lines()):
-        column = line.find(text)
-        if column >= 0:
-            return session.screen_cells()[row][column].bg
-    raise AssertionError("%r is not on the screen" % text)
-
-
 def expect_background(session, text, colours):
-    background = menu_item_background(session, text)
+    background = background_under(session, text)
     assert background in colours, "%r has background %s" % (text, background)
 
 

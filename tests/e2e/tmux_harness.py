@@ -217,6 +217,15 @@ MAIN_MENU = "THE MAIN HANDICAPPER MENU"
 QUIT_QUESTION = "Do You Want to Quit? (Y/N)"
 
 
+def background_under(session, text):
+    """The background colour (as pyte names it) under the first letter of a text."""
+    for row, line in enumerate(session.screen_lines()):
+        column = line.find(text)
+        if column >= 0:
+            return session.screen_cells()[row][column].bg
+    raise AssertionError("%r is not on the screen" % text)
+
+
 def first_screen(session):
     """Waits until the program shows something on its own screen; returns the text."""
     return session.wait_for(
