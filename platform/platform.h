@@ -14,7 +14,7 @@
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
-  // A key if one is waiting, without waiting.
+  // A key if one is waiting, without waiting (the screen is not shown).
   virtual std::optional<Key> poll() = 0;
   // Waits for one key; the screen is shown first.
   virtual Key read() = 0;

@@ -86,9 +86,10 @@ Key TerminalKeyboard::read() {
   }
 }
 
+// Polling is no wait, so it shows nothing: a screen half drawn before the program
+// throws away keys typed ahead would invite keys that are then thrown away.
 std::optional<Key> TerminalKeyboard::poll() {
   attendToSignals(state_);
-  showScreen(state_);
   if (state_.keys.empty()) {
     awaitInput(state_, 0);
     if (keyInputOpen(state_.decoder)) {
