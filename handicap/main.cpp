@@ -1,6 +1,13 @@
+#include "handicap/shell/handicap_command.h"
 #include "handicap/shell/handicap_program.h"
 #include "platform/terminal/run_on_terminal.h"
+#include "program_version.h"
 
 int main(int argc, char** argv) {
+  // The arguments are read first: a request for help must not touch the terminal.
+  const CommandLine command = readHandicapCommand(argc, argv);
+  if (command.request != CommandRequest::Run) {
+    return answerWithoutTerminal(command, {"handicap", HANDICAP_USAGE, PROGRAM_VERSION});
+  }
   return runOnTerminal("handicap", argc, argv, runHandicap);
 }
