@@ -27,3 +27,7 @@ ColourCapability colourCapability(std::string_view term, std::string_view colorT
   }
   return ColourCapability::Mono;
 }
+
+ColourCapability honourNoColour(ColourCapability capability, std::string_view noColor) {
+  return noColor.empty() ? capability : ColourCapability::Mono;
+}

@@ -14,3 +14,7 @@ enum class ColourCapability {
 // terminfoColours is the terminfo colour count (-1 or 0 when it has none).
 ColourCapability colourCapability(std::string_view term, std::string_view colorTerm,
                                   int terminfoColours);
+
+// The capability the drawing uses: none at all when NO_COLOR (noColor, empty when
+// unset) is set and not empty, as every program that honours it does.
+ColourCapability honourNoColour(ColourCapability capability, std::string_view noColor);

@@ -1,5 +1,8 @@
 #include "platform/terminal/terminal_platform.h"
 
+#include <cstdlib>
+
+#include "platform/terminal/colour_capability.h"
 #include "platform/terminal/signal_watch.h"
 #include "platform/terminal/terminal_keyboard.h"
 #include "platform/terminal/terminal_services.h"
@@ -9,6 +12,11 @@ struct TerminalPlatform::Impl {
   explicit Impl(const std::filesystem::path& programDirectory) {
     state.programDirectory = programDirectory;
     openTerminal(state.session);
+    // The user's wish for no colours outweighs the terminal's and cap.cfg's colours: the
+    // drawing then shows brightness and light backgrounds as on a terminal without any.
+    const char* noColor = std::getenv("NO_COLOR");
+    state.session.settings.colours =
+        honourNoColour(state.session.settings.colours, noColor == nullptr ? "" : noColor);
     // Our handlers go in before curses starts, so that curses installs none of its
     // own (its SIGTSTP handler would repaint through its own screen).
     watchSignals();

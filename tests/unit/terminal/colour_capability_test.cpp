@@ -40,4 +40,17 @@ TEST(ColourCapability, FollowsTermColortermAndTheTerminfoCount) {
   }
 }
 
+TEST(ColourCapability, NoColorSetAndNotEmptyLeavesNoColours) {
+  const ColourCapability all[] = {ColourCapability::Mono, ColourCapability::Colours8,
+                                  ColourCapability::Colours16, ColourCapability::Colours256};
+  for (const ColourCapability capability : all) {
+    // Unset and empty read alike: the terminal's own capability stands.
+    EXPECT_EQ(honourNoColour(capability, ""), capability);
+    // Any other value, even "0", asks for no colours.
+    for (const char* value : {"1", "0", "yes", " "}) {
+      EXPECT_EQ(honourNoColour(capability, value), ColourCapability::Mono) << "NO_COLOR=" << value;
+    }
+  }
+}
+
 }  // namespace
