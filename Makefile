@@ -1,50 +1,93 @@
 # Two commands: `make run` sets up, builds and starts handicap; `make test` sets up,
-# builds with the sanitizers and runs every test, then the fuzz targets for a bounded time.
+# builds with the sanitizers and runs every test, then the fuzz targets for a bounded
+# time, then builds the Debian package and checks it.
 
 BUILD      ?= build
 TEST_BUILD ?= build-test
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
+PACKAGE_BUILD ?= build-package
 FUZZ_TARGETS := fuzz_form_editor fuzz_scroll_list fuzz_key_decoder
-PACKAGES   := cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev \
-              libbenchmark-dev tmux python3-pyte clang libclang-rt-14-dev
 
-.PHONY: run test deps build bench install clean
+# What building and running the programs need; a library the programs are built
+# with goes into BUILD_LIBRARIES.
+BUILD_LIBRARIES  := libncurses-dev
+RUN_PACKAGES     := cmake ninja-build g++ $(BUILD_LIBRARIES)
+# What making the Debian package needs besides: dpkg-shlibdeps, and file, with which
+# CPack finds the programs to give it.
+PACKAGE_PACKAGES := dpkg-dev file
+# What testing needs besides: the unit tests and the benchmark, the end-to-end
+# tests, the fuzzers (clang and its runtimes), the manual page lint, the package check.
+TEST_PACKAGES    := $(PACKAGE_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev \
+                    tmux python3-pyte clang libclang-rt-14-dev mandoc
+
+# Builds for users leave warnings as warnings; the test builds make them errors.
+USER_BUILD := cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHANDICAP_WERROR=OFF
+
+.PHONY: run test deps test-deps package-deps build bench install uninstall package \
+        package-check clean
+
+# Installs the packages of a list that are missing (as root), or says how to.
+define install-missing
+missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+if [ -n "$$missing" ]; then \
+  if [ "$$(id -u)" = 0 ]; then \
+    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+  else \
+    echo "Missing packages; install them with:"; \
+    echo "  sudo apt-get install $$missing"; exit 1; \
+  fi; \
+fi
+endef
 
 deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
-	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ]; then \
-	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
-	  else \
-	    echo "Missing packages; install them with:"; \
-	    echo "  sudo apt-get install $$missing"; exit 1; \
-	  fi; \
-	fi
+	@$(call install-missing,$(RUN_PACKAGES))
+
+test-deps:
+	@$(call install-missing,$(RUN_PACKAGES) $(TEST_PACKAGES))
+
+package-deps:
+	@$(call install-missing,$(RUN_PACKAGES) $(PACKAGE_PACKAGES))
 
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(USER_BUILD)
 	cmake --build $(BUILD)
 
 run: build
 	cd $(BUILD) && ./handicap
 
-test: deps
+test: test-deps
 	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	  -DHANDICAP_BUILD_TESTS=ON -DHANDICAP_SANITIZE=ON
+	  -DHANDICAP_BUILD_TESTS=ON -DHANDICAP_SANITIZE=ON -DHANDICAP_WERROR=ON
 	cmake --build $(TEST_BUILD)
 	ctest --test-dir $(TEST_BUILD) --output-on-failure -j2
-	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHANDICAP_FUZZ=ON
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHANDICAP_FUZZ=ON \
+	  -DHANDICAP_WERROR=ON
 	cmake --build $(FUZZ_BUILD) --target $(FUZZ_TARGETS)
 	ctest --test-dir $(FUZZ_BUILD) --output-on-failure
+	$(MAKE) --no-print-directory package-check
 
-bench: deps
+# The package as a user would build it, with warnings as errors, then listed,
+# unpacked and run, and installed and uninstalled under a temporary prefix.
+package-check: package-deps
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHANDICAP_WERROR=ON
+	cmake --build $(PACKAGE_BUILD) --target package
+	/usr/bin/python3 tests/package/check_package.py $(PACKAGE_BUILD)
+
+bench: test-deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DHANDICAP_BUILD_BENCH=ON
 	cmake --build $(BENCH_BUILD)
 	$(BENCH_BUILD)/bench/terminal_writer_bench
 
+package: package-deps
+	$(USER_BUILD)
+	cmake --build $(BUILD) --target package
+
 install: build
-	cmake --install $(BUILD)
+	cmake --install $(BUILD) --strip
+
+uninstall:
+	cmake -P $(BUILD)/uninstall.cmake
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)
