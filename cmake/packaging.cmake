@@ -13,10 +13,11 @@ set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The Plusform Handicapper authors")
 set(CPACK_PACKAGE_CONTACT "The Plusform Handicapper authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "rates, ranks and gives odds to the horses of a race")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Two full-screen terminal programs. handicap rates the horses of a race typed in \
-from the racing form with a fixed points formula, ranks them and gives each an odds \
-line. enrol is the order form that handicap starts; it prints a registration form.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Two full-screen terminal programs. handicap rates the horses of a race\n"
+       "typed in from the racing form with a fixed points formula, ranks them and\n"
+       "gives each an odds line. enrol is the order form that handicap starts; it\n"
+       "prints a registration form.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
