@@ -46,6 +46,27 @@ CommandLine standardRequest(const OptionsRead& read) {
   return {};
 }
 
+CommandLine readStandardCommand(std::string_view program, int argc, char* const* argv) {
+  static constexpr option LONG_OPTIONS[] = {HELP_OPTION, VERSION_OPTION, {}};
+  return standardRequest(readOptions(program, argc, argv, STANDARD_SHORT_OPTIONS, LONG_OPTIONS));
+}
+
+std::string usageText(std::string_view name, std::string_view about, std::string_view files) {
+  std::string text = "Usage: ";
+  text.append(name).append(" [OPTION]\n").append(about);
+  text +=
+      "\n"
+      "  -h, --help     show this help and exit\n"
+      "  -V, --version  show the version and exit\n"
+      "\n";
+  text.append(files);
+  text +=
+      "\n"
+      "Environment: TERM, the terminal type; NO_COLOR, when set and not empty, draws\n"
+      "without colours; ENROL_PRINT_COMMAND, see above.\n";
+  return text;
+}
+
 namespace {
 
 int printOut(std::string_view program, std::string_view text) {

@@ -38,6 +38,13 @@ struct CommandLine {
 // or any operand is a mistake.
 CommandLine standardRequest(const OptionsRead& read);
 
+// The arguments of a program that takes the standard options only.
+CommandLine readStandardCommand(std::string_view program, int argc, char* const* argv);
+
+// The usage --help shows: the synopsis, what the program is (about), the standard
+// options, what it writes and where (files), and the environment it reads.
+std::string usageText(std::string_view name, std::string_view about, std::string_view files);
+
 struct ProgramTexts {
   std::string_view name;
   std::string_view usage;

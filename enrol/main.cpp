@@ -1,13 +1,13 @@
-#include "enrol/enrol_command.h"
 #include "enrol/enrol_program.h"
+#include "enrol/enrol_usage.h"
 #include "platform/terminal/run_on_terminal.h"
 #include "program_version.h"
 
 int main(int argc, char** argv) {
   // The arguments are read first: a request for help must not touch the terminal.
-  const CommandLine command = readEnrolCommand(argc, argv);
+  const CommandLine command = readStandardCommand("enrol", argc, argv);
   if (command.request != CommandRequest::Run) {
-    return answerWithoutTerminal(command, {"enrol", ENROL_USAGE, PROGRAM_VERSION});
+    return answerWithoutTerminal(command, {"enrol", enrolUsage(), PROGRAM_VERSION});
   }
   return runOnTerminal("enrol", argc, argv, runEnrol);
 }

@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
   // The arguments are read first: a request for help must not touch the terminal.
   const CommandLine command = readHandicapCommand(argc, argv);
   if (command.request != CommandRequest::Run) {
-    return answerWithoutTerminal(command, {"handicap", HANDICAP_USAGE, PROGRAM_VERSION});
+    return answerWithoutTerminal(command, {"handicap", handicapUsage(), PROGRAM_VERSION});
   }
   return runOnTerminal("handicap", argc, argv, runHandicap);
 }

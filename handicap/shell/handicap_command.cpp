@@ -1,23 +1,19 @@
 #include "handicap/shell/handicap_command.h"
 
-const char HANDICAP_USAGE[] =
-    "Usage: handicap [OPTION]\n"
-    "The Plusform Handicapper rates the horses of a race you type in, ranks them and\n"
-    "gives each an odds line. It runs full screen on a terminal of at least 80x25;\n"
-    "its main menu also starts the order form program, enrol.\n"
-    "\n"
-    "  -h, --help     show this help and exit\n"
-    "  -V, --version  show the version and exit\n"
-    "\n"
-    "Files, in the current directory:\n"
-    "  cap.cfg    the monitor type, C (colour) or M (monochrome); made when missing\n"
-    "  enrol.prn  every form enrol prints is added to its end, unless\n"
-    "             ENROL_PRINT_COMMAND names a command (such as lp) to pipe it to\n"
-    "\n"
-    "Environment: TERM, the terminal type; NO_COLOR, when set and not empty, draws\n"
-    "without colours; ENROL_PRINT_COMMAND, see above.\n";
+std::string handicapUsage() {
+  return usageText(
+      "handicap",
+      "The Plusform Handicapper rates the horses of a race you type in, ranks them and\n"
+      "gives each an odds line. It runs full screen on a terminal of at least 80x25;\n"
+      "its main menu also starts the order form program, enrol.\n",
+      "Files, in the current directory:\n"
+      "  cap.cfg    the monitor type, C (colour) or M (monochrome); made when missing\n"
+      "  enrol.prn  every form enrol prints is added to its end, unless\n"
+      "             ENROL_PRINT_COMMAND names a command (such as lp) to pipe it to\n");
+}
 
 CommandLine readHandicapCommand(int argc, char* const* argv) {
+  // Options of handicap's own go into this table and the request read from it.
   static constexpr option LONG_OPTIONS[] = {HELP_OPTION, VERSION_OPTION, {}};
   return standardRequest(readOptions("handicap", argc, argv, STANDARD_SHORT_OPTIONS, LONG_OPTIONS));
 }

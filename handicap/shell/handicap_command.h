@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "common/command_line.h"
 
 // The usage handicap --help shows.
-extern const char HANDICAP_USAGE[];
+std::string handicapUsage();
 
 // What handicap's arguments ask for; none asks for the program itself.
 CommandLine readHandicapCommand(int argc, char* const* argv);
