@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "handicap/core/dialogue.h"
+#include "handicap/shell/dialogue.h"
 #include "handicap/shell/handicap_program.h"
 
 inline constexpr int BROWSER_TITLE_ROW = 2;

@@ -1,4 +1,4 @@
-#include "handicap/core/horse_entry.h"
+#include "handicap/shell/horse_entry.h"
 
 #include <gtest/gtest.h>
 

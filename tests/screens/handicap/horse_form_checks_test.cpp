@@ -1,11 +1,11 @@
-#include "handicap/core/horse_form_checks.h"
+#include "handicap/horse_form/horse_form_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "handicap/core/horse_form.h"
+#include "handicap/horse_form/horse_form.h"
 #include "horse_screen_fixture.h"
 #include "support/screen_expect.h"
 
@@ -174,7 +174,7 @@ TEST_F(HorseFormChecks, ATimeOutOfRangeKeepsThePlayerInTheField) {
     press(keys::DOWN);
   }
   type("389");  // fills the half-mile field, which then tries to move on
-  EXPECT_THROW(editForm(h.forms, makeHorseForm(h), false), ScriptEnded);
+  EXPECT_THROW(editForm(h.forms, horseForm(), false), ScriptEnded);
 
   EXPECT_EQ(h.forms.currentField, 6);
   EXPECT_EQ(host.screen.cursor().row, 6);
@@ -193,7 +193,7 @@ TEST_F(HorseFormChecks, LengthsAgainstAWinGoBackToTheWinQuestion) {
     press(keys::DOWN);
   }
   press(keys::ENTER_KEY);
-  EXPECT_THROW(editForm(h.forms, makeHorseForm(h), false), ScriptEnded);
+  EXPECT_THROW(editForm(h.forms, horseForm(), false), ScriptEnded);
 
   EXPECT_EQ(h.forms.currentField, 9);
   EXPECT_EQ(host.screen.cursor().row, 8);
@@ -212,7 +212,7 @@ TEST_F(HorseFormChecks, TheMessageStaysWhileThePlayerRetypes) {
   type("9");
   press(keys::ENTER_KEY);  // speed rating 9 is refused
   type("8");
-  EXPECT_THROW(editForm(h.forms, makeHorseForm(h), false), ScriptEnded);
+  EXPECT_THROW(editForm(h.forms, horseForm(), false), ScriptEnded);
 
   EXPECT_TRUE(rowTextAt(host.screen, 4, 69, "  8"));
   EXPECT_TRUE(rowTextAt(host.screen, 25, 26, " Must be between 20 and 150"));

@@ -1,10 +1,10 @@
-#include "handicap/core/horse_form_help.h"
+#include "handicap/horse_form/horse_form_help.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "handicap/core/horse_form.h"
+#include "handicap/horse_form/horse_form.h"
 #include "horse_screen_fixture.h"
 #include "support/screen_expect.h"
 
@@ -85,7 +85,7 @@ TEST_F(HorseFormHelp, HelpAppearsAsTheCursorArrivesInAField) {
   press(keys::DOWN);
   press(keys::DOWN);
   press(keys::ESC_KEY);
-  editForm(h.forms, makeHorseForm(h), false);
+  editForm(h.forms, horseForm(), false);
 
   EXPECT_TRUE(rowTextAt(seenAtKeyFromEnd(3), 19, 2, HELP_BLANKS)) << "field 1 starts without help";
   EXPECT_TRUE(rowTextAt(seenAtKeyFromEnd(2), 18, 5, "Enter the number opposite"));

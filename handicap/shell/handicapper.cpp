@@ -1,4 +1,4 @@
-#include "handicap/core/handicapper.h"
+#include "handicap/shell/handicapper.h"
 
 Handicapper::Handicapper(Platform& platform_)
     : platform(platform_), windows(platform_), forms(platform_, display, FormProgram::Handicap) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "handicap/core/dialogue.h"
-#include "handicap/core/handicapper.h"
+#include "handicap/shell/dialogue.h"
+#include "handicap/shell/handicapper.h"
 
 // Enters a new horse for the race, starting from a cleared screen and a fresh horse
 // form. Leads to the next new horse or, once the player stops or the list is full, to

@@ -1,4 +1,4 @@
-#include "handicap/core/horse_form.h"
+#include "handicap/horse_form/horse_form.h"
 
 #include <array>
 #include <cstdint>
@@ -6,9 +6,9 @@
 #include <variant>
 
 #include "common/text_rules.h"
-#include "handicap/core/horse_form_checks.h"
-#include "handicap/core/horse_form_help.h"
 #include "handicap/core/whole_number.h"
+#include "handicap/horse_form/horse_form_checks.h"
+#include "handicap/horse_form/horse_form_help.h"
 #include "platform/key.h"
 #include "screen_driver/screen_names.h"
 
@@ -81,13 +81,11 @@ void fieldsToHorse(const FormEngine& engine, WorkingHorse& horse) {
   }
 }
 
-FormDef makeHorseForm(Handicapper& handicapper) {
-  Race& race = handicapper.race;
+FormDef makeHorseForm(Race& race, bool colourDisplay) {
   FormDef form;
   form.formNumber = HORSE_FORM_NUMBER;
   form.fieldCount = HORSE_FIELD_COUNT;
-  form.backgroundScreen =
-      std::string(screenFor(HORSE_FORM_SCREEN, handicapper.display.colourDisplay));
+  form.backgroundScreen = std::string(screenFor(HORSE_FORM_SCREEN, colourDisplay));
   form.exitKeys = std::string(1, static_cast<char>(keys::ESC));
   form.fieldRows = HORSE_FIELD_ROWS;
   form.loadDefaults = [&race] { resetWorkingHorse(race); };

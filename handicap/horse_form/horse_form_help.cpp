@@ -1,4 +1,4 @@
-#include "handicap/core/horse_form_help.h"
+#include "handicap/horse_form/horse_form_help.h"
 
 #include <algorithm>
 

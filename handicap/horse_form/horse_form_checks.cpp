@@ -1,11 +1,11 @@
-#include "handicap/core/horse_form_checks.h"
+#include "handicap/horse_form/horse_form_checks.h"
 
 #include <array>
 #include <initializer_list>
 
 #include "common/text_rules.h"
-#include "handicap/core/horse_form_help.h"
 #include "handicap/core/whole_number.h"
+#include "handicap/horse_form/horse_form_help.h"
 #include "platform/screen_routines.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/form_engine.h"
-#include "handicap/core/handicapper.h"
+#include "handicap/core/race.h"
 #include "handicap/core/working_horse.h"
 
 inline constexpr int HORSE_FORM_NUMBER = 2;  // the race form is 1
@@ -16,6 +16,6 @@ void horseToFields(const WorkingHorse& horse, FormEngine& engine);
 void fieldsToHorse(const FormEngine& engine, WorkingHorse& horse);
 
 // The horse form over the race's working horse: its 19 fields, the colour or
-// monochrome background as the display asks, Esc alone to finish, defaults from a
-// fresh horse, and the help and checks of each field.
-FormDef makeHorseForm(Handicapper& handicapper);
+// monochrome background, Esc alone to finish, defaults from a fresh horse, and the
+// help and checks of each field.
+FormDef makeHorseForm(Race& race, bool colourDisplay);

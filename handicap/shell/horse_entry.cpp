@@ -1,13 +1,13 @@
-#include "handicap/core/horse_entry.h"
+#include "handicap/shell/horse_entry.h"
 
 #include <string>
 #include <string_view>
 
 #include "common/text_rules.h"
-#include "handicap/core/horse_form.h"
-#include "handicap/core/horse_form_help.h"
 #include "handicap/core/ranking.h"
 #include "handicap/core/rating.h"
+#include "handicap/horse_form/horse_form.h"
+#include "handicap/horse_form/horse_form_help.h"
 #include "platform/screen_routines.h"
 
 namespace {
@@ -49,7 +49,7 @@ bool answeredYes(Handicapper& h) {
 // is finished and confirms the figures. Every other answer reopens the form with the
 // values as typed.
 void editUntilConfirmed(Handicapper& h, bool freshForm) {
-  const FormDef form = makeHorseForm(h);
+  const FormDef form = makeHorseForm(h.race, h.display.colourDisplay);
   for (bool fresh = freshForm;; fresh = false) {
     editForm(h.forms, form, fresh);
     clearHelp(h);
