@@ -1,11 +1,11 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "forms/form_engine.h"
+#include "platform/display_settings.h"
+#include "platform/platform.h"
 
 // Why the horse form refuses a field it is leaving, and where the player goes next.
 struct HorseFieldRejection {
@@ -17,10 +17,10 @@ struct HorseFieldRejection {
 
 // The first of field 1..19's own checks that its text fails, judged on the field texts
 // as they stand (fieldText[1..19]); nothing when it passes or has no check.
-std::optional<HorseFieldRejection> horseFieldRejection(const std::vector<std::string>& fieldText,
-                                                       int field);
+std::optional<HorseFieldRejection> horseFieldRejection(const FieldTexts& fieldText, int field);
 
-// The horse form's hook for a field whose edit has just ended. A refused field sounds
-// its tone, shows its message on the message line in the inverse screen colours, and
-// sends the player to the field named, with that field's help.
-void onFieldLeft(FormEngine& engine, int field);
+// The horse form's hook for a field whose edit has just ended: horseFieldRejection. A
+// refused field sounds its tone, shows its message on the message line in the inverse
+// screen colours and the help of the field named, and sends the player there.
+FieldDecision checkHorseFieldLeft(Platform& platform, const DisplaySettings& display,
+                                  const FieldTexts& fieldText, int field);

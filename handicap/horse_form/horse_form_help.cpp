@@ -102,9 +102,8 @@ HelpLines horseFieldHelp(int field) {
   }
 }
 
-void onFieldEntered(FormEngine& engine, int field) {
-  TextScreen& screen = engine.platform.screen;
-  clearHelpArea(screen, engine.display);
+void showHorseFieldHelp(TextScreen& screen, const DisplaySettings& display, int field) {
+  clearHelpArea(screen, display);
   const HelpLines help = horseFieldHelp(field);
   int row = help.firstRow;
   for (const std::string& line : help.lines) {

@@ -49,7 +49,7 @@ bool answeredYes(Handicapper& h) {
 // is finished and confirms the figures. Every other answer reopens the form with the
 // values as typed.
 void editUntilConfirmed(Handicapper& h, bool freshForm) {
-  const FormDef form = makeHorseForm(h.race, h.display.colourDisplay);
+  const FormDef form = makeHorseForm(h.race, h.platform, h.display);
   for (bool fresh = freshForm;; fresh = false) {
     editForm(h.forms, form, fresh);
     clearHelp(h);

@@ -12,10 +12,6 @@ enum RaceField { TRACK_NAME = 1, RACE_DATE, RACE_NUMBER, RACE_REMARKS };
 
 constexpr std::string_view EARLIEST_DATE_KEY = "871001";
 
-std::string& text(FormEngine& engine, RaceField field) {
-  return engine.fieldText[static_cast<std::size_t>(field)];
-}
-
 }  // namespace
 
 FormDef makeRaceForm(RaceHeader& header, bool colourDisplay) {
@@ -36,17 +32,17 @@ FormDef makeRaceForm(RaceHeader& header, bool colourDisplay) {
     header.raceNumber = 0;
     header.raceRemarks.clear();
   };
-  form.recordToFields = [&header](FormEngine& engine) {
-    text(engine, TRACK_NAME) = header.trackName;
-    text(engine, RACE_DATE) = header.raceDate;
-    text(engine, RACE_NUMBER) = signedNumberText(header.raceNumber);
-    text(engine, RACE_REMARKS) = header.raceRemarks;
+  form.recordToFields = [&header](FieldTexts& texts) {
+    texts[TRACK_NAME] = header.trackName;
+    texts[RACE_DATE] = header.raceDate;
+    texts[RACE_NUMBER] = signedNumberText(header.raceNumber);
+    texts[RACE_REMARKS] = header.raceRemarks;
   };
-  form.fieldsToRecord = [&header](FormEngine& engine) {
-    header.trackName = text(engine, TRACK_NAME);
-    header.raceDate = text(engine, RACE_DATE);
-    header.raceNumber = wholeNumber16(textToNumber(text(engine, RACE_NUMBER)));
-    header.raceRemarks = text(engine, RACE_REMARKS);
+  form.fieldsToRecord = [&header](const FieldTexts& texts) {
+    header.trackName = texts[TRACK_NAME];
+    header.raceDate = texts[RACE_DATE];
+    header.raceNumber = wholeNumber16(textToNumber(texts[RACE_NUMBER]));
+    header.raceRemarks = texts[RACE_REMARKS];
   };
   return form;
 }

@@ -139,18 +139,18 @@ TEST_F(HorseFormChecks, EachCheckHasItsMessageToneAndNextField) {
     for (const auto& [n, text] : c.texts) {
       h.forms.fieldText[static_cast<std::size_t>(n)] = text;
     }
-    h.forms.currentField = c.field + 1;
 
-    onFieldLeft(h.forms, c.field);
+    const FieldDecision decision =
+        checkHorseFieldLeft(host.platform, h.display, h.forms.fieldText, c.field);
 
     if (c.message.empty()) {
       EXPECT_TRUE(host.sound.tones.empty());
-      EXPECT_EQ(h.forms.currentField, c.field + 1);
+      EXPECT_EQ(decision, FieldDecision::goOn());
       EXPECT_TRUE(rowTextAt(host.screen, 25, 1, std::string(80, ' ')));
       continue;
     }
     EXPECT_EQ(host.sound.tones, std::vector<RecordedTone>{c.tone});
-    EXPECT_EQ(h.forms.currentField, c.nextField);
+    EXPECT_EQ(decision, FieldDecision::goTo(c.nextField));
     EXPECT_TRUE(rowTextAt(host.screen, 25, messageColumn(c.message), c.message));
     EXPECT_TRUE(attributeRunAt(host.screen, 25, 1, 78, makeAttribute(1, 15)))
         << "the message line is in the inverse screen colours";
@@ -161,7 +161,7 @@ TEST_F(HorseFormChecks, EachCheckHasItsMessageToneAndNextField) {
 
 TEST_F(HorseFormChecks, TheFirstFailingCheckIsTheOnlyOneShown) {
   h.forms.fieldText[7] = "2:75:9";  // out of range, fifths and seconds all wrong
-  onFieldLeft(h.forms, 7);
+  checkHorseFieldLeft(host.platform, h.display, h.forms.fieldText, 7);
   EXPECT_EQ(host.sound.tones.size(), 1U);
   EXPECT_NE(host.screen.rowText(25).find("Time less than 1:00:0"), std::string::npos);
   EXPECT_EQ(horseFieldRejection(h.forms.fieldText, 7)->message,

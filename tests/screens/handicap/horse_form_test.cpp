@@ -38,7 +38,7 @@ TEST_F(HorseForm, BackgroundFollowsTheMonitorType) {
 TEST_F(HorseForm, FieldsFollowTheWorkingHorseInFieldOrder) {
   WorkingHorse horse = workedExampleHorse(" NORTHERN GALE");
   horse.thisDistance = 6;
-  horseToFields(horse, h.forms);
+  horseToFields(horse, h.forms.fieldText);
   const std::vector<std::string> expected = {" NORTHERN GALE",
                                              "4",
                                              "6",
@@ -73,7 +73,7 @@ TEST_F(HorseForm, FieldsGoBackToTheirOwnValuesNumbersRounded) {
     h.forms.fieldText[static_cast<std::size_t>(n)] = texts[static_cast<std::size_t>(n - 1)];
   }
   WorkingHorse horse;
-  fieldsToHorse(h.forms, horse);
+  fieldsToHorse(h.forms.fieldText, horse);
 
   EXPECT_EQ(horse.name, " SEA LANE");
   EXPECT_EQ(horse.lastDistance, 2);
