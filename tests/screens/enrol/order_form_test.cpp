@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -73,6 +74,10 @@ struct RejectionCase {
   int row;
   int column;
 };
+
+void PrintTo(const RejectionCase& c, std::ostream* os) {
+  *os << c.name << ": \"" << c.prompt << "\"";
+}
 
 class OrderFormChecks : public OrderFormEdit,
                         public ::testing::WithParamInterface<RejectionCase> {};
