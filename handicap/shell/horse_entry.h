@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "handicap/shell/dialogue.h"
 #include "handicap/shell/handicapper.h"
 
@@ -14,7 +12,3 @@ Dialogue enterNewHorse(Handicapper& handicapper);
 // again, stored back in its slot and the list ranked. Leads to the rankings browser,
 // also, at once, for a slot outside the list.
 Dialogue updateHorse(Handicapper& handicapper, int slot);
-
-// The race's label once its first horses are in: the date, the race number with its
-// leading blank, a blank and the track, without trailing blanks ("01/15/91 5 TRACK").
-std::string raceLabelFor(const RaceHeader& header);

@@ -1,7 +1,6 @@
 #include "handicap/shell/race_form.h"
 
 #include "common/text_rules.h"
-#include "handicap/core/day_number.h"
 #include "handicap/core/whole_number.h"
 #include "platform/key.h"
 #include "screen_driver/screen_names.h"
@@ -9,8 +8,6 @@
 namespace {
 
 enum RaceField { TRACK_NAME = 1, RACE_DATE, RACE_NUMBER, RACE_REMARKS };
-
-constexpr std::string_view EARLIEST_DATE_KEY = "871001";
 
 }  // namespace
 
@@ -45,13 +42,4 @@ FormDef makeRaceForm(RaceHeader& header, bool colourDisplay) {
     header.raceRemarks = texts[RACE_REMARKS];
   };
   return form;
-}
-
-std::string raceDateKey(std::string_view raceDate) {
-  const std::string mmddyy = mmddyyOf(raceDate);
-  return mmddyy.substr(4, 2) + mmddyy.substr(0, 4);
-}
-
-bool raceDateGiven(std::string_view raceDate) {
-  return raceDateKey(raceDate) > EARLIEST_DATE_KEY;
 }

@@ -13,9 +13,6 @@ inline constexpr std::string_view BROWSER_MOVE_HELP =
 inline constexpr std::string_view BROWSER_CHOOSE_HELP =
     "Hit ENTER to Select Horse. Hit ESC for Handicapping Menu.";
 
-// "Horse Rankings for " track, date and " No." with the race number.
-std::string browserTitle(const RaceHeader& header);
-
 // The ranked horses in a scrolling list; a chosen horse opens a small menu to view and
 // update it, delete it or go back. Leads to the handicapping menu, to the update of the
 // chosen horse (selectedSlot), or to itself after a deletion or Esc in the small menu.

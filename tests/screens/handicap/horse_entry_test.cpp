@@ -176,18 +176,6 @@ TEST_F(HorseEntry, AFullListTakesNoSeventeenthHorse) {
   }
 }
 
-TEST_F(HorseEntry, TheLabelNamesDateRaceAndTrack) {
-  RaceHeader header;
-  header.raceDate = "01/15/91";
-  header.raceNumber = 5;
-  header.trackName = "TRACK";
-  EXPECT_EQ(raceLabelFor(header), "01/15/91 5 TRACK");
-  header.raceDate = "03/02/91  ";
-  header.raceNumber = 12;
-  header.trackName = "BIG SANDY   ";
-  EXPECT_EQ(raceLabelFor(header), "03/02/91 12 BIG SANDY");
-}
-
 TEST_F(HorseEntry, LaterEntriesLeaveTheLabel) {
   listRatedHorses({250});
   h.race.header.raceLabel = "01/15/91 5 TRACK";
