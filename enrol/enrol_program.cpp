@@ -1,6 +1,7 @@
 #include "enrol/enrol_program.h"
 
 #include "enrol/compute_order.h"
+#include "enrol/order_background.h"
 #include "enrol/order_form.h"
 #include "enrol/order_printout.h"
 #include "enrol/order_prompts.h"
@@ -81,12 +82,21 @@ void clearToTopLeft(TextScreen& screen) {
   screen.moveCursor(1, 1);
 }
 
+// The order form draws its own background and sets no border; the message line is
+// left alone between field edits.
+FormPolicy formPolicy(Platform& platform) {
+  FormPolicy policy;
+  policy.maxFields = MAX_FORM_FIELDS;
+  policy.drawBackground = [&platform](std::string_view) { drawOrderBackground(platform.screen); };
+  return policy;
+}
+
 }  // namespace
 
 EnrolProgram::EnrolProgram(Platform& platform)
     : platform(platform),
-      engine(platform, display, FormProgram::Enrol),
-      orderForm(makeOrderForm(order)) {}
+      engine(platform, formPolicy(platform)),
+      orderForm(makeOrderForm(order, platform)) {}
 
 void runEnrol(Platform& platform) {
   EnrolProgram program(platform);

@@ -2,8 +2,10 @@
 
 #include "enrol/order_record.h"
 #include "forms/form_engine.h"
-#include "platform/display_settings.h"
 #include "platform/platform.h"
+
+// The order form program's forms hold at most this many fields.
+inline constexpr int MAX_FORM_FIELDS = 20;
 
 // The order form program's state for one run.
 struct EnrolProgram {
@@ -12,7 +14,6 @@ struct EnrolProgram {
   EnrolProgram& operator=(const EnrolProgram&) = delete;
 
   Platform& platform;
-  DisplaySettings display;
   FormEngine engine;
   OrderRecord order;
   FormDef orderForm;

@@ -1,6 +1,5 @@
 #include "enrol/order_form.h"
 
-#include "enrol/order_background.h"
 #include "enrol/order_checks.h"
 #include "enrol/order_prompts.h"
 #include "platform/screen_routines.h"
@@ -29,40 +28,36 @@ const std::vector<std::string> ORDER_FIELD_ROWS = {
     R"(46,15,1,"C","U",,,0,7,0)",
 };
 
-void rejectField(FormEngine& engine, const OrderFieldRejection& rejection) {
-  showPrompt(engine.platform, rejection.message, rejection.continueText);
-  waitAnyKey(engine.platform.keyboard);
-  clearPrompt(engine.platform.screen);
-  engine.currentField = rejection.nextField;
+FieldDecision rejectField(Platform& platform, const OrderFieldRejection& rejection) {
+  showPrompt(platform, rejection.message, rejection.continueText);
+  waitAnyKey(platform.keyboard);
+  clearPrompt(platform.screen);
+  return FieldDecision::goTo(rejection.nextField);
 }
 
 }  // namespace
 
-FormDef makeOrderForm(OrderRecord& order) {
+FormDef makeOrderForm(OrderRecord& order, Platform& platform) {
   FormDef form;
   form.formNumber = ORDER_FORM_NUMBER;
   form.fieldCount = ORDER_FIELD_COUNT;
   form.exitKeys = std::string(1, static_cast<char>(keys::ESC));
   form.fieldRows = ORDER_FIELD_ROWS;
   form.loadDefaults = [&order] { loadOrderDefaults(order); };
-  form.recordToFields = [&order](FormEngine& engine) {
+  form.recordToFields = [&order](FieldTexts& texts) {
     for (int n = 1; n <= ORDER_FIELD_COUNT; ++n) {
-      engine.fieldText[static_cast<std::size_t>(n)] = order.fieldText[n];
+      texts[static_cast<std::size_t>(n)] = order.fieldText[n];
     }
   };
-  form.fieldsToRecord = [&order](FormEngine& engine) {
+  form.fieldsToRecord = [&order](const FieldTexts& texts) {
     for (int n = 1; n <= ORDER_FIELD_COUNT; ++n) {
-      order.fieldText[n] = engine.fieldText[static_cast<std::size_t>(n)];
+      order.fieldText[n] = texts[static_cast<std::size_t>(n)];
     }
   };
-  form.afterFieldsShown = [&order](FormEngine& engine) {
-    showFeeTotal(engine.platform.screen, order);
+  form.afterFieldsShown = [&order, &platform] { showFeeTotal(platform.screen, order); };
+  form.onFieldLeft = [&order, &platform](const FieldTexts& texts, int field) {
+    const auto rejection = checkOrderFieldLeft(order, texts, field);
+    return rejection ? rejectField(platform, *rejection) : FieldDecision::goOn();
   };
-  form.onFieldLeft = [&order](FormEngine& engine, int field) {
-    if (const auto rejection = checkOrderFieldLeft(order, engine.fieldText, field)) {
-      rejectField(engine, *rejection);
-    }
-  };
-  form.drawBackground = [](FormEngine& engine) { drawOrderBackground(engine.platform.screen); };
   return form;
 }

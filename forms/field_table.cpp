@@ -188,9 +188,9 @@ std::string laidOutText(const FieldDef& field, std::string_view text) {
 
 void loadFieldTable(FormEngine& engine, const FormDef& form) {
   const std::string formName = "form " + std::to_string(form.formNumber);
-  if (form.fieldCount < 0 || form.fieldCount > engine.MAX_FORM_FIELDS) {
+  if (form.fieldCount < 0 || form.fieldCount > engine.policy.maxFields) {
     throw std::invalid_argument(formName + ": the engine holds at most " +
-                                std::to_string(engine.MAX_FORM_FIELDS) + " fields");
+                                std::to_string(engine.policy.maxFields) + " fields");
   }
   if (static_cast<std::size_t>(form.fieldCount) > form.fieldRows.size()) {
     throw std::invalid_argument(formName + ": fewer field rows than fields");

@@ -1,5 +1,7 @@
 #include "forms/form_engine.h"
 
+#include <utility>
+
 #include "forms/field_checks.h"
 #include "forms/field_editor.h"
 #include "platform/screen_routines.h"
@@ -18,15 +20,9 @@ void setUpForm(FormEngine& engine, const FormDef& form) {
   engine.fieldCount = form.fieldCount;
   engine.backgroundScreen = withoutTrailingSlash(form.backgroundScreen);
   engine.exitKeys = form.exitKeys;
-  TextScreen& screen = engine.platform.screen;
-  screen.setDisplayEnabled(false);
-  if (engine.program == FormProgram::Handicap) {
-    if (engine.sendDriverCommand) {
-      engine.sendDriverCommand("~X:S=" + engine.backgroundScreen + "/");
-    }
-    screen.setBorder(engine.display.screenBorder);
-  } else if (form.drawBackground) {
-    form.drawBackground(engine);
+  engine.platform.screen.setDisplayEnabled(false);
+  if (engine.policy.drawBackground) {
+    engine.policy.drawBackground(engine.backgroundScreen);
   }
 }
 
@@ -42,15 +38,17 @@ void blankMessageLine(FormEngine& engine) {
 void editFields(FormEngine& engine, const FormDef& form) {
   while (!engine.formDone) {
     editCurrentField(engine);
-    if (engine.program == FormProgram::Handicap) {
-      showMessageLine(engine.platform.screen, MESSAGE_ROW, engine.display.screenFore,
-                      engine.display.screenBack, "  ");
+    if (engine.policy.afterFieldEdit) {
+      engine.policy.afterFieldEdit();
     }
     if (form.onFieldEntered) {
-      form.onFieldEntered(engine, engine.currentField);
+      form.onFieldEntered(engine.currentField);
     }
     if (form.onFieldLeft) {
-      form.onFieldLeft(engine, engine.previousField);
+      const FieldDecision decision = form.onFieldLeft(engine.fieldText, engine.previousField);
+      if (decision.nextField) {
+        engine.currentField = *decision.nextField;
+      }
     }
   }
 }
@@ -73,14 +71,11 @@ bool checkAllFields(FormEngine& engine) {
 
 }  // namespace
 
-FormEngine::FormEngine(Platform& platform, const DisplaySettings& display, FormProgram program)
+FormEngine::FormEngine(Platform& platform, FormPolicy policy)
     : platform(platform),
-      display(display),
-      program(program),
-      MAX_FORM_FIELDS(program == FormProgram::Handicap ? HANDICAP_MAX_FORM_FIELDS
-                                                       : ENROL_MAX_FORM_FIELDS),
-      fields(static_cast<std::size_t>(MAX_FORM_FIELDS) + 1),
-      fieldText(static_cast<std::size_t>(MAX_FORM_FIELDS) + 1) {}
+      policy(std::move(policy)),
+      fields(static_cast<std::size_t>(this->policy.maxFields) + 1),
+      fieldText(static_cast<std::size_t>(this->policy.maxFields) + 1) {}
 
 void editForm(FormEngine& engine, const FormDef& form, bool resetToDefaults) {
   TextScreen& screen = engine.platform.screen;
@@ -91,7 +86,7 @@ void editForm(FormEngine& engine, const FormDef& form, bool resetToDefaults) {
     form.loadDefaults();
   }
   if (form.recordToFields) {
-    form.recordToFields(engine);
+    form.recordToFields(engine.fieldText);
   }
   screen.setDisplayEnabled(true);
   for (int n = 1; n <= engine.fieldCount; ++n) {
@@ -99,7 +94,7 @@ void editForm(FormEngine& engine, const FormDef& form, bool resetToDefaults) {
     showField(engine, n);
   }
   if (form.afterFieldsShown) {
-    form.afterFieldsShown(engine);
+    form.afterFieldsShown();
   }
   engine.currentField = 1;
   engine.lastFormShown = form.formNumber;
@@ -117,7 +112,7 @@ void editForm(FormEngine& engine, const FormDef& form, bool resetToDefaults) {
 
   engine.currentField = engine.previousField;
   if (form.fieldsToRecord) {
-    form.fieldsToRecord(engine);
+    form.fieldsToRecord(engine.fieldText);
   }
 }
 

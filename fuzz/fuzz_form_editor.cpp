@@ -3,12 +3,13 @@
 #include <cstdint>
 
 #include "fuzz_check.h"
+#include "platform/screen_routines.h"
 #include "support/form_invariants.h"
 #include "unit/forms/form_harness.h"
 
 // Each byte after the first picks a key typed into the sample form; the first picks
-// the program whose rules the form follows. The invariants are checked before every
-// key the editor reads.
+// whether the engine's policy clears the message line after each field edit. The invariants are
+// checked before every key the editor reads.
 namespace {
 
 using namespace form_harness;
@@ -47,12 +48,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) {
     return 0;
   }
-  FormHarness harness(data[0] % 2 == 0 ? FormProgram::Handicap : FormProgram::Enrol);
+  FormHarness harness;
+  if (data[0] % 2 == 0) {
+    // A policy that clears the message line after each field edit, as a program may.
+    harness.afterFieldEdit = [&harness] {
+      showMessageLine(harness.host.screen, MESSAGE_ROW, 15, 1, "  ");
+    };
+  }
   // A leave hook that sends the user elsewhere, as the programs' own hooks may.
-  harness.form.onFieldLeft = [](FormEngine& engine, int field) {
-    if (field == DECIMALS && engine.fieldText[DECIMALS].front() == '9') {
-      engine.currentField = THREE_DIGITS;
-    }
+  harness.form.onFieldLeft = [](const FieldTexts& texts, int field) {
+    return field == DECIMALS && texts[DECIMALS].front() == '9' ? FieldDecision::goTo(THREE_DIGITS)
+                                                               : FieldDecision::goOn();
   };
   form_invariants::paintPattern(harness.host.screen);
   for (std::size_t i = 1; i < size; ++i) {

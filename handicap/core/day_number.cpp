@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr std::string_view EARLIEST_DATE_KEY = "871001";
+
 // Characters from position `first` (1-based), as many as there are, at most `count`.
 std::string_view characters(std::string_view text, std::size_t first, std::size_t count) {
   if (first > text.size()) {
@@ -50,4 +52,13 @@ std::string mmddyyOf(std::string_view date) {
     digits.append(2 - part.size(), ' ');
   }
   return digits;
+}
+
+std::string raceDateKey(std::string_view raceDate) {
+  const std::string mmddyy = mmddyyOf(raceDate);
+  return mmddyy.substr(4, 2) + mmddyy.substr(0, 4);
+}
+
+bool raceDateGiven(std::string_view raceDate) {
+  return raceDateKey(raceDate) > EARLIEST_DATE_KEY;
 }

@@ -15,3 +15,11 @@ std::int16_t dayNumber(const DaysBeforeMonth& daysBeforeMonth, std::string_view 
 // The six characters MMDDYY of a "MM/DD/YY" text: its characters 1-2, 4-5 and 7-8,
 // blanks where the text is too short to have them.
 std::string mmddyyOf(std::string_view date);
+
+// The date key YYMMDD of a "MM/DD/YY" date: its characters 7-8, 1-2 and 4-5. A blank
+// date gives six blanks.
+std::string raceDateKey(std::string_view raceDate);
+
+// The date of a race, this one or a horse's last, counts as given only when it lies
+// after 1 October 1987 (the key compared as text); the blank date never does.
+bool raceDateGiven(std::string_view raceDate);

@@ -79,3 +79,8 @@ void swapSlots(Race& race, int first, int second) {
 void resetWorkingHorse(Race& race) {
   race.workingHorse = WorkingHorse{};
 }
+
+std::string raceLabelFor(const RaceHeader& header) {
+  return std::string(trimRight(header.raceDate)) + signedNumberText(header.raceNumber) + " " +
+         std::string(trimRight(header.trackName));
+}

@@ -46,3 +46,7 @@ void swapSlots(Race& race, int first, int second);
 
 // A fresh horse form.
 void resetWorkingHorse(Race& race);
+
+// The race's label once its first horses are in: the date, the race number with its
+// leading blank, a blank and the track, without trailing blanks ("01/15/91 5 TRACK").
+std::string raceLabelFor(const RaceHeader& header);

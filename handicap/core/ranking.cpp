@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/text_rules.h"
 #include "handicap/core/day_number.h"
 
 namespace layout = horse_layout;
@@ -161,4 +162,14 @@ void removeHorse(Race& race, int slot) {
   --race.header.horseCount;
   sortHorses(race);
   buildRankingLines(race);
+}
+
+std::string browserTitle(const RaceHeader& header) {
+  std::string title = "Horse Rankings for ";
+  title += trimRight(header.trackName);
+  title += " ";
+  title += trimRight(header.raceDate);
+  title += " No.";
+  title += signedNumberText(header.raceNumber);
+  return title;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "handicap/core/race.h"
@@ -10,6 +11,10 @@ inline constexpr std::string_view RANKING_COLUMN_HEADER =
     "   HORSE                       RATINGS   ODDS    PP   LAY  CL  SH BF    DIS";
 
 inline constexpr int RANKING_LINE_WIDTH = 74;
+
+// The title the rankings list shows over the race: "Horse Rankings for " track, date
+// and " No." with the race number.
+std::string browserTitle(const RaceHeader& header);
 
 // Orders slots 1..horseCount by rating, highest first; equal ratings keep their order.
 void sortHorses(Race& race);

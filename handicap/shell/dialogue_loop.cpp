@@ -1,6 +1,6 @@
-#include "handicap/core/horse_entry.h"
 #include "handicap/shell/handicap_program.h"
 #include "handicap/shell/handicapping_menu.h"
+#include "handicap/shell/horse_entry.h"
 #include "handicap/shell/main_menu.h"
 #include "handicap/shell/race_entry.h"
 #include "handicap/shell/rankings_browser.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "handicap/core/dialogue.h"
-#include "handicap/core/handicapper.h"
+#include "handicap/shell/dialogue.h"
+#include "handicap/shell/handicapper.h"
 #include "handicap/shell/menu_state.h"
 #include "platform/platform.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "handicap/core/dialogue.h"
+#include "handicap/shell/dialogue.h"
 #include "handicap/shell/handicap_program.h"
 #include "screen_driver/screen_names.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "handicap/core/handicapper.h"
+#include "handicap/shell/handicapper.h"
 #include "wind_rez/window_library.h"
 
 // The text centred in a framed box of 3 rows at (row, column), black on light grey, on

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "handicap/core/dialogue.h"
+#include "handicap/shell/dialogue.h"
 #include "handicap/shell/handicap_program.h"
 
 inline constexpr std::string_view MISSING_RACE_DATE_QUESTION =

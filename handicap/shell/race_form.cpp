@@ -1,7 +1,6 @@
 #include "handicap/shell/race_form.h"
 
 #include "common/text_rules.h"
-#include "handicap/core/day_number.h"
 #include "handicap/core/whole_number.h"
 #include "platform/key.h"
 #include "screen_driver/screen_names.h"
@@ -9,12 +8,6 @@
 namespace {
 
 enum RaceField { TRACK_NAME = 1, RACE_DATE, RACE_NUMBER, RACE_REMARKS };
-
-constexpr std::string_view EARLIEST_DATE_KEY = "871001";
-
-std::string& text(FormEngine& engine, RaceField field) {
-  return engine.fieldText[static_cast<std::size_t>(field)];
-}
 
 }  // namespace
 
@@ -36,26 +29,17 @@ FormDef makeRaceForm(RaceHeader& header, bool colourDisplay) {
     header.raceNumber = 0;
     header.raceRemarks.clear();
   };
-  form.recordToFields = [&header](FormEngine& engine) {
-    text(engine, TRACK_NAME) = header.trackName;
-    text(engine, RACE_DATE) = header.raceDate;
-    text(engine, RACE_NUMBER) = signedNumberText(header.raceNumber);
-    text(engine, RACE_REMARKS) = header.raceRemarks;
+  form.recordToFields = [&header](FieldTexts& texts) {
+    texts[TRACK_NAME] = header.trackName;
+    texts[RACE_DATE] = header.raceDate;
+    texts[RACE_NUMBER] = signedNumberText(header.raceNumber);
+    texts[RACE_REMARKS] = header.raceRemarks;
   };
-  form.fieldsToRecord = [&header](FormEngine& engine) {
-    header.trackName = text(engine, TRACK_NAME);
-    header.raceDate = text(engine, RACE_DATE);
-    header.raceNumber = wholeNumber16(textToNumber(text(engine, RACE_NUMBER)));
-    header.raceRemarks = text(engine, RACE_REMARKS);
+  form.fieldsToRecord = [&header](const FieldTexts& texts) {
+    header.trackName = texts[TRACK_NAME];
+    header.raceDate = texts[RACE_DATE];
+    header.raceNumber = wholeNumber16(textToNumber(texts[RACE_NUMBER]));
+    header.raceRemarks = texts[RACE_REMARKS];
   };
   return form;
-}
-
-std::string raceDateKey(std::string_view raceDate) {
-  const std::string mmddyy = mmddyyOf(raceDate);
-  return mmddyy.substr(4, 2) + mmddyy.substr(0, 4);
-}
-
-bool raceDateGiven(std::string_view raceDate) {
-  return raceDateKey(raceDate) > EARLIEST_DATE_KEY;
 }

@@ -71,16 +71,6 @@ int chooseEntryAction(HandicapProgram& program, const std::string& horseName) {
 
 }  // namespace
 
-std::string browserTitle(const RaceHeader& header) {
-  std::string title = "Horse Rankings for ";
-  title += trimRight(header.trackName);
-  title += " ";
-  title += trimRight(header.raceDate);
-  title += " No.";
-  title += signedNumberText(header.raceNumber);
-  return title;
-}
-
 Dialogue rankingsBrowser(HandicapProgram& program) {
   Handicapper& h = program.handicapper;
   if (h.race.header.horseCount == 0) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "handicap/core/dialogue.h"
+#include "handicap/shell/dialogue.h"
 #include "handicap/shell/handicap_program.h"
 
 inline constexpr int BROWSER_TITLE_ROW = 2;
@@ -12,9 +12,6 @@ inline constexpr std::string_view BROWSER_MOVE_HELP =
     "Use Cursor, PgUP, PgDn, Home and End to Move Highlight.";
 inline constexpr std::string_view BROWSER_CHOOSE_HELP =
     "Hit ENTER to Select Horse. Hit ESC for Handicapping Menu.";
-
-// "Horse Rankings for " track, date and " No." with the race number.
-std::string browserTitle(const RaceHeader& header);
 
 // The ranked horses in a scrolling list; a chosen horse opens a small menu to view and
 // update it, delete it or go back. Leads to the handicapping menu, to the update of the

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "handicap/core/handicapper.h"
+#include "handicap/shell/handicapper.h"
 
 inline constexpr int RACE_STATUS_ROW = 17;
 inline constexpr int HORSES_STATUS_ROW = 18;

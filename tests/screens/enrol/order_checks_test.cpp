@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct CheckCase {
   const char* continueText;
   int nextField;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) {
+  *os << c.name << ": field " << c.field;
+}
 
 class OrderChecks : public ::testing::TestWithParam<CheckCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct FeeCase {
   float total;
   int count;
 };
+
+void PrintTo(const FeeCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.productFields.size() << " products ticked";
+}
 
 class FeeRules : public ::testing::TestWithParam<FeeCase> {};
 
@@ -110,6 +115,10 @@ struct PaymentCase {
   const char* text;
   bool card;
 };
+
+void PrintTo(const PaymentCase& c, std::ostream* os) {
+  *os << c.name << ": \"" << c.text << "\"";
+}
 
 class Payment : public ::testing::TestWithParam<PaymentCase> {};
 

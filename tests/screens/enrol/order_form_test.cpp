@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "enrol/enrol_program.h"
+#include "enrol/order_background.h"
 #include "enrol_screen_support.h"
+#include "support/screen_expect.h"
 
 namespace {
 
@@ -71,6 +75,10 @@ struct RejectionCase {
   int column;
 };
 
+void PrintTo(const RejectionCase& c, std::ostream* os) {
+  *os << c.name << ": \"" << c.prompt << "\"";
+}
+
 class OrderFormChecks : public OrderFormEdit,
                         public ::testing::WithParamInterface<RejectionCase> {};
 
@@ -133,6 +141,41 @@ TEST_F(OrderFormEdit, EditingAgainKeepsTheValuesAndTheBackground) {
   edit(false);
   EXPECT_EQ(field(NAME).substr(0, 3), "BO ");
   EXPECT_EQ(headless.screen.cell(2, 2).character, '#');
+}
+
+TEST_F(OrderFormEdit, DrawsItsOwnBackgroundAndSetsNoBorder) {
+  headless.screen.setBorder(5);
+  headless.keyboard.script({keys::ESC_KEY});
+  ASSERT_TRUE(edit());
+  EXPECT_EQ(headless.screen.border(), 5);
+  TextScreen background;
+  drawOrderBackground(background);
+  EXPECT_EQ(headless.screen.rowText(1), background.rowText(1));
+  EXPECT_EQ(headless.screen.rowText(24), background.rowText(24));
+}
+
+TEST_F(OrderFormEdit, TheMessageLineStaysBetweenFieldEdits) {
+  FormDef form = program.orderForm;
+  form.onFieldLeft = [this](const FieldTexts&, int field) {
+    if (field == NAME) {
+      headless.screen.moveCursor(25, 30);
+      headless.screen.writeText("HOOK");
+    }
+    return FieldDecision::goOn();
+  };
+  pressDown(headless.keyboard, 2);
+  EXPECT_THROW(editForm(program.engine, form, true), ScriptEnded);
+  EXPECT_TRUE(rowTextAt(headless.screen, 25, 30, "HOOK"));
+}
+
+TEST_F(OrderFormEdit, TheEngineHoldsTwentyFields) {
+  FormDef form = program.orderForm;
+  form.fieldRows.push_back(R"(46,16,1,"C","U",,,0,7,0)");
+  form.fieldCount = 20;
+  EXPECT_NO_THROW(loadFieldTable(program.engine, form));
+  form.fieldRows.push_back(R"(46,17,1,"C","U",,,0,7,0)");
+  form.fieldCount = 21;
+  EXPECT_THROW(loadFieldTable(program.engine, form), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "handicap/core/horse_entry.h"
+#include "handicap/shell/horse_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -174,18 +174,6 @@ TEST_F(HorseEntry, AFullListTakesNoSeventeenthHorse) {
   for (int n = 1; n <= 16; ++n) {
     EXPECT_EQ(slot(n).name.rfind(" HORSE ", 0), 0U) << "slot " << n;
   }
-}
-
-TEST_F(HorseEntry, TheLabelNamesDateRaceAndTrack) {
-  RaceHeader header;
-  header.raceDate = "01/15/91";
-  header.raceNumber = 5;
-  header.trackName = "TRACK";
-  EXPECT_EQ(raceLabelFor(header), "01/15/91 5 TRACK");
-  header.raceDate = "03/02/91  ";
-  header.raceNumber = 12;
-  header.trackName = "BIG SANDY   ";
-  EXPECT_EQ(raceLabelFor(header), "03/02/91 12 BIG SANDY");
 }
 
 TEST_F(HorseEntry, LaterEntriesLeaveTheLabel) {

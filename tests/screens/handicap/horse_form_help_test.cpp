@@ -1,10 +1,10 @@
-#include "handicap/core/horse_form_help.h"
+#include "handicap/horse_form/horse_form_help.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "handicap/core/horse_form.h"
+#include "handicap/horse_form/horse_form.h"
 #include "horse_screen_fixture.h"
 #include "support/screen_expect.h"
 
@@ -42,22 +42,22 @@ const HelpLineCase HELP_LINE_CASES[] = {
 
 TEST_F(HorseFormHelp, EachFieldShowsItsLinesCentredInTheHelpArea) {
   for (const HelpLineCase& c : HELP_LINE_CASES) {
-    onFieldEntered(h.forms, c.field);
+    showHorseFieldHelp(host.screen, h.display, c.field);
     EXPECT_TRUE(rowTextAt(host.screen, c.row, c.column, c.text)) << "field " << c.field;
   }
 }
 
 TEST_F(HorseFormHelp, DistanceFieldsShareOneHelp) {
-  onFieldEntered(h.forms, 2);
+  showHorseFieldHelp(host.screen, h.display, 2);
   const std::vector<Cell> lastDistanceHelp = allCells(host.screen);
-  onFieldEntered(h.forms, 3);
+  showHorseFieldHelp(host.screen, h.display, 3);
   EXPECT_TRUE(sameCells(lastDistanceHelp, host.screen));
 }
 
 TEST_F(HorseFormHelp, ANewFieldWipesTheLinesOfTheLastOne) {
   h.display = DisplaySettings{true, 15, 1, 1};
-  onFieldEntered(h.forms, 2);
-  onFieldEntered(h.forms, 1);
+  showHorseFieldHelp(host.screen, h.display, 2);
+  showHorseFieldHelp(host.screen, h.display, 1);
 
   for (int row : {18, 20, 21}) {
     EXPECT_TRUE(rowTextAt(host.screen, row, 2, HELP_BLANKS));
@@ -85,7 +85,7 @@ TEST_F(HorseFormHelp, HelpAppearsAsTheCursorArrivesInAField) {
   press(keys::DOWN);
   press(keys::DOWN);
   press(keys::ESC_KEY);
-  editForm(h.forms, makeHorseForm(h), false);
+  editForm(h.forms, horseForm(), false);
 
   EXPECT_TRUE(rowTextAt(seenAtKeyFromEnd(3), 19, 2, HELP_BLANKS)) << "field 1 starts without help";
   EXPECT_TRUE(rowTextAt(seenAtKeyFromEnd(2), 18, 5, "Enter the number opposite"));

@@ -1,4 +1,4 @@
-#include "handicap/core/horse_form.h"
+#include "handicap/horse_form/horse_form.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 using HorseForm = HorseScreen;
 
 TEST_F(HorseForm, IsFormTwoOfNineteenFieldsEndedByEscAlone) {
-  const FormDef form = makeHorseForm(h);
+  const FormDef form = horseForm();
   EXPECT_EQ(form.formNumber, 2);
   EXPECT_EQ(form.fieldCount, 19);
   EXPECT_EQ(form.exitKeys, "\x1b");
@@ -30,15 +30,15 @@ TEST_F(HorseForm, IsFormTwoOfNineteenFieldsEndedByEscAlone) {
 
 TEST_F(HorseForm, BackgroundFollowsTheMonitorType) {
   h.display.colourDisplay = true;
-  EXPECT_EQ(makeHorseForm(h).backgroundScreen, "SPEEDSEX");
+  EXPECT_EQ(horseForm().backgroundScreen, "SPEEDSEX");
   h.display.colourDisplay = false;
-  EXPECT_EQ(makeHorseForm(h).backgroundScreen, "SPDSXBW");
+  EXPECT_EQ(horseForm().backgroundScreen, "SPDSXBW");
 }
 
 TEST_F(HorseForm, FieldsFollowTheWorkingHorseInFieldOrder) {
   WorkingHorse horse = workedExampleHorse(" NORTHERN GALE");
   horse.thisDistance = 6;
-  horseToFields(horse, h.forms);
+  horseToFields(horse, h.forms.fieldText);
   const std::vector<std::string> expected = {" NORTHERN GALE",
                                              "4",
                                              "6",
@@ -73,7 +73,7 @@ TEST_F(HorseForm, FieldsGoBackToTheirOwnValuesNumbersRounded) {
     h.forms.fieldText[static_cast<std::size_t>(n)] = texts[static_cast<std::size_t>(n - 1)];
   }
   WorkingHorse horse;
-  fieldsToHorse(h.forms, horse);
+  fieldsToHorse(h.forms.fieldText, horse);
 
   EXPECT_EQ(horse.name, " SEA LANE");
   EXPECT_EQ(horse.lastDistance, 2);
@@ -99,7 +99,7 @@ TEST_F(HorseForm, FieldsGoBackToTheirOwnValuesNumbersRounded) {
 TEST_F(HorseForm, FreshFormShowsTheDefaultsOfANewHorse) {
   h.race.workingHorse = workedExampleHorse(" OLD HORSE");
   press(keys::ESC_KEY);
-  editForm(h.forms, makeHorseForm(h), true);
+  editForm(h.forms, horseForm(), true);
 
   EXPECT_EQ(h.race.workingHorse.lastDistance, 1);
   EXPECT_EQ(h.race.workingHorse.lengthsBehind, 1);

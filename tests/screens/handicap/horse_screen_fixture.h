@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "handicap/core/constant_tables.h"
-#include "handicap/core/handicapper.h"
+#include "handicap/horse_form/horse_form.h"
+#include "handicap/shell/handicapper.h"
 #include "platform/headless/headless_platform.h"
 #include "screen_driver/screen_names.h"
 #include "support/temp_directory.h"
@@ -29,6 +30,9 @@ struct HorseScreen : ::testing::Test {
     INITWIND(h.windows, 1, 2, 7, 0);
     host.keyboard.onRead = [this](Key) { seen.push_back(host.screen); };
   }
+
+  // The horse form as the horse entry makes it.
+  FormDef horseForm() { return makeHorseForm(h.race, h.platform, h.display); }
 
   void type(std::string_view text) { host.keyboard.scriptText(text); }
   void press(Key key) { host.keyboard.scriptKey(key); }

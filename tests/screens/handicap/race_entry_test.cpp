@@ -36,22 +36,6 @@ struct RaceEntry : HandicapScreen {
 
 }  // namespace
 
-TEST(RaceDate, OnlyDatesAfterTheFirstOfOctober1987Count) {
-  const struct {
-    const char* date;
-    const char* key;
-    bool given;
-  } cases[] = {
-      {"01/01/91", "910101", true},  {"10/02/87", "871002", true},  {"12/31/99", "991231", true},
-      {"10/01/87", "871001", false}, {"01/01/87", "870101", false}, {"  /  /  ", "      ", false},
-      {"", "      ", false},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(raceDateKey(c.date), c.key) << c.date;
-    EXPECT_EQ(raceDateGiven(c.date), c.given) << c.date;
-  }
-}
-
 TEST_F(RaceEntry, TheFormStartsFromItsDefaults) {
   threeHorses();
   EXPECT_TRUE(stillWaiting([this] { enterRace(program); }));

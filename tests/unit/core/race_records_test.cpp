@@ -202,4 +202,16 @@ TEST(HorseSlots, RefuseNumbersOutsideTheList) {
   EXPECT_THROW(swapSlots(race, 1, 17), std::out_of_range);
 }
 
+TEST(RaceLabel, NamesDateRaceAndTrack) {
+  RaceHeader header;
+  header.raceDate = "01/15/91";
+  header.raceNumber = 5;
+  header.trackName = "TRACK";
+  EXPECT_EQ(raceLabelFor(header), "01/15/91 5 TRACK");
+  header.raceDate = "03/02/91  ";
+  header.raceNumber = 12;
+  header.trackName = "BIG SANDY   ";
+  EXPECT_EQ(raceLabelFor(header), "03/02/91 12 BIG SANDY");
+}
+
 }  // namespace

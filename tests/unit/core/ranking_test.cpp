@@ -263,4 +263,14 @@ TEST(RemoveHorse, ASlotOutsideTheListChangesNothing) {
   }
 }
 
+TEST(BrowserTitle, NamesTrackDateAndRaceNumber) {
+  RaceHeader header;
+  header.trackName = "SARATOGA" + std::string(26, ' ');
+  header.raceDate = "01/15/91";
+  header.raceNumber = 5;
+  EXPECT_EQ(browserTitle(header), "Horse Rankings for SARATOGA 01/15/91 No. 5");
+  header.raceNumber = 12;
+  EXPECT_EQ(browserTitle(header), "Horse Rankings for SARATOGA 01/15/91 No. 12");
+}
+
 }  // namespace

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(FieldKinds, Layout,
                              LayoutCase{R"(1,1,6,"N","###.##",0,500,0,7,0)", "3.14159", "  3.14"}));
 
 TEST(FieldTable, LoadsTheRowsIntoFieldsOneToCount) {
-  FormHarness harness(FormProgram::Handicap, form_harness::RACE_ROWS, {"", "", "", ""});
+  FormHarness harness(form_harness::RACE_ROWS, {"", "", "", ""});
   loadFieldTable(harness.engine, harness.form);
   EXPECT_EQ(harness.field(1).width, 34);
   EXPECT_EQ(harness.field(2).picture, "88/88/88");
@@ -114,12 +114,12 @@ TEST(FieldTable, LoadsTheRowsIntoFieldsOneToCount) {
   EXPECT_EQ(harness.field(4).width, 56);
 }
 
-TEST(FieldTable, HoldsNineteenFieldsInTheMainProgramAndTwentyInTheOrderProgram) {
+TEST(FieldTable, HoldsAsManyFieldsAsTheEnginesPolicyAllows) {
   const std::vector<std::string> twenty(20, R"(1,1,1,"C","U",,,0,7,0)");
-  FormHarness enrol(FormProgram::Enrol, twenty, std::vector<std::string>(20));
-  EXPECT_NO_THROW(loadFieldTable(enrol.engine, enrol.form));
-  FormHarness handicap(FormProgram::Handicap, twenty, std::vector<std::string>(20));
-  EXPECT_THROW(loadFieldTable(handicap.engine, handicap.form), std::invalid_argument);
+  FormHarness roomy(twenty, std::vector<std::string>(20), 20);
+  EXPECT_NO_THROW(loadFieldTable(roomy.engine, roomy.form));
+  FormHarness small(twenty, std::vector<std::string>(20), 19);
+  EXPECT_THROW(loadFieldTable(small.engine, small.form), std::invalid_argument);
 }
 
 TEST(FieldTable, RefusesRowsTheEditorCannotUse) {
@@ -132,7 +132,7 @@ TEST(FieldTable, RefusesRowsTheEditorCannotUse) {
            R"(1,1,0,"C","",,,0,7,0)",        // no cell
            R"(1,1,4,"N","#/##",0,9,0,7,0)",  // a number with a literal besides its point
        }) {
-    FormHarness harness(FormProgram::Handicap, {row}, {""});
+    FormHarness harness({row}, {""});
     EXPECT_THROW(loadFieldTable(harness.engine, harness.form), std::invalid_argument) << row;
   }
 }

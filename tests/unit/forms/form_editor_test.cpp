@@ -7,6 +7,7 @@
 
 #include "forms/field_checks.h"
 #include "forms/form_engine.h"
+#include "platform/screen_routines.h"
 #include "unit/forms/form_harness.h"
 
 namespace {
@@ -19,8 +20,7 @@ TEST(FormEditor, ShowsTheFormAndWaitsOnTheFirstCell) {
   FormHarness harness;
   EXPECT_FALSE(harness.run());
 
-  EXPECT_EQ(harness.commands, std::vector<std::string>{"~X:S=TESTBG/"});
-  EXPECT_EQ(harness.host.screen.border(), 3);
+  EXPECT_EQ(harness.backgrounds, std::vector<std::string>{"TESTBG"});
   EXPECT_TRUE(harness.host.screen.displayEnabled());
   EXPECT_EQ(harness.shownField(LETTERS), "      ");
   EXPECT_EQ(harness.shownField(TWO_DIGITS), " 5");
@@ -456,7 +456,7 @@ TEST(FormEditor, AnEditAgainKeepsTheBackgroundAndRefillsTheFields) {
 
   harness.host.keyboard.scriptText("x");
   EXPECT_FALSE(harness.run(false));
-  EXPECT_EQ(harness.commands.size(), 1u);
+  EXPECT_EQ(harness.backgrounds.size(), 1u);
   EXPECT_EQ(harness.host.screen.cell(20, 1).character, '#');
   EXPECT_EQ(harness.engine.currentField, LETTERS);
   EXPECT_EQ(harness.text(LETTERS), "XEW   ");
@@ -465,7 +465,7 @@ TEST(FormEditor, AnEditAgainKeepsTheBackgroundAndRefillsTheFields) {
   forgetLastForm(harness.engine);
   harness.host.keyboard.scriptText("x");
   harness.run(false);
-  EXPECT_EQ(harness.commands.size(), 2u);
+  EXPECT_EQ(harness.backgrounds.size(), 2u);
   EXPECT_EQ(harness.text(LETTERS), "xEW   ");
 }
 
@@ -484,11 +484,10 @@ TEST(FormEditor, HooksRunOnlyAfterAFieldEditEnds) {
 
 TEST(FormEditor, ARejectingLeaveHookChoosesTheNextField) {
   FormHarness harness;
-  harness.form.onFieldLeft = [&](FormEngine& engine, int field) {
+  harness.form.onFieldLeft = [&](const FieldTexts& texts, int field) {
     harness.log.push_back("left " + std::to_string(field));
-    if (field == HALF_TIME && engine.fieldText[HALF_TIME] == "59:9") {
-      engine.currentField = FINAL_TIME;
-    }
+    return field == HALF_TIME && texts[HALF_TIME] == "59:9" ? FieldDecision::goTo(FINAL_TIME)
+                                                            : FieldDecision::goOn();
   };
   harness.scriptDownTo(HALF_TIME);
   harness.host.keyboard.scriptText("599");  // fills the field, which moves on
@@ -501,7 +500,7 @@ TEST(FormEditor, ARejectingLeaveHookChoosesTheNextField) {
 
 TEST(FormEditor, AnExitKeyEndsTheFormEvenWhenTheLeaveHookRejects) {
   FormHarness harness;
-  harness.form.onFieldLeft = [](FormEngine& engine, int) { engine.currentField = LETTERS; };
+  harness.form.onFieldLeft = [](const FieldTexts&, int) { return FieldDecision::goTo(LETTERS); };
   harness.scriptDownTo(YES_NO);
   harness.host.keyboard.script({keys::ESC_KEY});
   EXPECT_TRUE(harness.run());
@@ -538,39 +537,39 @@ TEST(FormEditor, KeysWithoutAnActionChangeNothing) {
   EXPECT_EQ(harness.cursorCell(), 2);
 }
 
-TEST(FormEditor, TheMainProgramBlanksTheMessageLineAfterEachFieldEdit) {
-  for (const FormProgram program : {FormProgram::Handicap, FormProgram::Enrol}) {
-    FormHarness harness(program);
-    harness.form.onFieldLeft = [&](FormEngine& engine, int field) {
+TEST(FormEditor, ThePolicyStepRunsAfterEachFieldEditBeforeTheHooks) {
+  for (const bool blanking : {true, false}) {
+    FormHarness harness;
+    if (blanking) {
+      harness.afterFieldEdit = [&] {
+        harness.log.push_back("afterFieldEdit");
+        showMessageLine(harness.host.screen, MESSAGE_ROW, 15, 1, "  ");
+      };
+    }
+    harness.form.onFieldLeft = [&](const FieldTexts&, int field) {
+      harness.log.push_back("left " + std::to_string(field));
       if (field == LETTERS) {
-        engine.platform.screen.moveCursor(25, 30);
-        engine.platform.screen.writeText("HOOK");
+        harness.host.screen.moveCursor(25, 30);
+        harness.host.screen.writeText("HOOK");
       }
+      return FieldDecision::goOn();
     };
     harness.host.keyboard.script({keys::DOWN, keys::DOWN});
     harness.run();
-    const bool handicap = program == FormProgram::Handicap;
-    EXPECT_EQ(harness.shown(25, 30, 4), handicap ? "    " : "HOOK");
-    if (handicap) {
-      EXPECT_EQ(harness.host.screen.cell(25, 30).attribute, makeAttribute(15, 1));
+    // The hook's text of the first edit goes with the step after the second.
+    EXPECT_EQ(harness.shown(25, 30, 4), blanking ? "    " : "HOOK");
+    if (blanking) {
+      EXPECT_EQ(harness.log,
+                (std::vector<std::string>{"loadDefaults", "recordToFields", "afterFieldsShown",
+                                          "afterFieldEdit", "entered 2", "left 1", "afterFieldEdit",
+                                          "entered 3", "left 2"}));
     }
   }
 }
 
-TEST(FormEditor, TheOrderProgramDrawsItsOwnBackgroundAndSetsNoBorder) {
-  FormHarness harness(FormProgram::Enrol);
-  harness.host.keyboard.script({keys::ESC_KEY, keys::ESC_KEY});
-  EXPECT_TRUE(harness.run());
-  EXPECT_TRUE(harness.run(false));
-  EXPECT_TRUE(harness.commands.empty());
-  EXPECT_EQ(harness.host.screen.border(), 0);
-  EXPECT_EQ(std::count(harness.log.begin(), harness.log.end(), "drawBackground"), 1);
-  EXPECT_EQ(harness.log.front(), "drawBackground");
-}
-
 TEST(FormEditor, AHookChoosingAFieldTheFormLacksIsAnError) {
   FormHarness harness;
-  harness.form.onFieldLeft = [](FormEngine& engine, int) { engine.currentField = 12; };
+  harness.form.onFieldLeft = [](const FieldTexts&, int) { return FieldDecision::goTo(12); };
   harness.host.keyboard.script({keys::DOWN});
   EXPECT_THROW(harness.run(), std::logic_error);
 }

@@ -2,9 +2,18 @@
 
 namespace form_harness {
 
-FormHarness::FormHarness(FormProgram program, const std::vector<std::string>& rows,
-                         const std::vector<std::string>& defaultRecord)
-    : engine(host.platform, display, program), defaults(defaultRecord) {
+FormHarness::FormHarness(const std::vector<std::string>& rows,
+                         const std::vector<std::string>& defaultRecord, int maxFields)
+    : engine(host.platform, FormPolicy{maxFields,
+                                       [this](std::string_view background) {
+                                         backgrounds.emplace_back(background);
+                                       },
+                                       [this] {
+                                         if (afterFieldEdit) {
+                                           afterFieldEdit();
+                                         }
+                                       }}),
+      defaults(defaultRecord) {
   form.formNumber = 7;
   form.fieldCount = static_cast<int>(rows.size());
   form.backgroundScreen = "TESTBG/";
@@ -14,25 +23,24 @@ FormHarness::FormHarness(FormProgram program, const std::vector<std::string>& ro
     log.push_back("loadDefaults");
     record = defaults;
   };
-  form.recordToFields = [this](FormEngine& e) {
+  form.recordToFields = [this](FieldTexts& texts) {
     log.push_back("recordToFields");
     for (std::size_t i = 0; i < record.size(); ++i) {
-      e.fieldText[i + 1] = record[i];
+      texts[i + 1] = record[i];
     }
   };
-  form.fieldsToRecord = [this](FormEngine& e) {
+  form.fieldsToRecord = [this](const FieldTexts& texts) {
     log.push_back("fieldsToRecord");
     for (std::size_t i = 0; i < record.size(); ++i) {
-      record[i] = e.fieldText[i + 1];
+      record[i] = texts[i + 1];
     }
   };
-  form.afterFieldsShown = [this](FormEngine&) { log.push_back("afterFieldsShown"); };
-  form.onFieldEntered = [this](FormEngine&, int n) {
-    log.push_back("entered " + std::to_string(n));
+  form.afterFieldsShown = [this] { log.push_back("afterFieldsShown"); };
+  form.onFieldEntered = [this](int n) { log.push_back("entered " + std::to_string(n)); };
+  form.onFieldLeft = [this](const FieldTexts&, int n) {
+    log.push_back("left " + std::to_string(n));
+    return FieldDecision::goOn();
   };
-  form.onFieldLeft = [this](FormEngine&, int n) { log.push_back("left " + std::to_string(n)); };
-  form.drawBackground = [this](FormEngine&) { log.push_back("drawBackground"); };
-  engine.sendDriverCommand = [this](std::string_view command) { commands.emplace_back(command); };
   host.keyboard.onRead = [this](Key key) {
     if (key == extendedKey(keys::SCAN_F12) && !checks_.empty()) {
       const std::function<void()> check = std::move(checks_.front());

@@ -10,7 +10,8 @@
 #include "platform/headless/headless_platform.h"
 
 // A small form with one field of every kind, run on the headless platform. The
-// record is a plain list of texts; the hooks copy it and log their calls.
+// record is a plain list of texts; the hooks copy it and log their calls, and the
+// engine's policy records what it is asked to do.
 namespace form_harness {
 
 // Field numbers of the sample form.
@@ -54,20 +55,23 @@ inline const std::vector<std::string> RACE_ROWS = {
     R"( 16,13,56,"C","UUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUU",,,0,7,0)",
 };
 
+// The harness's engine holds this many fields unless told otherwise.
+inline constexpr int SAMPLE_MAX_FIELDS = 19;
+
 class FormHarness {
  public:
-  explicit FormHarness(FormProgram program = FormProgram::Handicap,
-                       const std::vector<std::string>& rows = SAMPLE_ROWS,
-                       const std::vector<std::string>& defaults = SAMPLE_DEFAULTS);
+  explicit FormHarness(const std::vector<std::string>& rows = SAMPLE_ROWS,
+                       const std::vector<std::string>& defaults = SAMPLE_DEFAULTS,
+                       int maxFields = SAMPLE_MAX_FIELDS);
 
   HeadlessPlatform host{std::filesystem::temp_directory_path()};
-  DisplaySettings display{true, 15, 1, 3};
+  std::vector<std::string> backgrounds;  // the backgrounds the policy was asked to draw
+  std::function<void()> afterFieldEdit;  // the policy's step after each field edit, if any
   FormEngine engine;
   FormDef form;
   std::vector<std::string> defaults;
   std::vector<std::string> record;  // record[n - 1] belongs to field n
   std::vector<std::string> log;     // hook calls in order
-  std::vector<std::string> commands;
 
   // Runs editForm; true when it returned, false when the keys ran out first.
   bool run(bool resetToDefaults = true);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/form_engine.h"
+#include "platform/screen_routines.h"
 #include "support/form_invariants.h"
 #include "unit/forms/form_harness.h"
 
@@ -40,12 +41,16 @@ Key randomKey(std::mt19937& rng) {
 
 class RandomKeys {
  public:
-  RandomKeys(std::uint32_t seed, FormProgram program) : harness(program), seed_(seed) {
+  RandomKeys(std::uint32_t seed, bool blankMessageLine) : seed_(seed) {
+    if (blankMessageLine) {
+      harness.afterFieldEdit = [this] {
+        showMessageLine(harness.host.screen, MESSAGE_ROW, 15, 1, "  ");
+      };
+    }
     // A leave hook that sends the user elsewhere now and then.
-    harness.form.onFieldLeft = [](FormEngine& engine, int field) {
-      if (field == DECIMALS && engine.fieldText[DECIMALS].front() == '9') {
-        engine.currentField = THREE_DIGITS;
-      }
+    harness.form.onFieldLeft = [](const FieldTexts& texts, int field) {
+      return field == DECIMALS && texts[DECIMALS].front() == '9' ? FieldDecision::goTo(THREE_DIGITS)
+                                                                 : FieldDecision::goOn();
     };
     paintPattern(harness.host.screen);
     std::mt19937 rng(seed);
@@ -83,7 +88,7 @@ class RandomKeys {
 
 TEST(RandomKeys, KeepTheCursorTheFieldTextsAndTheScreenInOrder) {
   for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
-    RandomKeys stream(seed, seed % 2 == 0 ? FormProgram::Handicap : FormProgram::Enrol);
+    RandomKeys stream(seed, seed % 2 == 0);
     stream.run();
     if (testing::Test::HasFailure()) {
       return;  // the first failing stream is report enough

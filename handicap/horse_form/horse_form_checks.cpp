@@ -1,16 +1,14 @@
-#include "handicap/core/horse_form_checks.h"
+#include "handicap/horse_form/horse_form_checks.h"
 
 #include <array>
 #include <initializer_list>
 
 #include "common/text_rules.h"
-#include "handicap/core/horse_form_help.h"
 #include "handicap/core/whole_number.h"
+#include "handicap/horse_form/horse_form_help.h"
 #include "platform/screen_routines.h"
 
 namespace {
-
-using FieldTexts = std::vector<std::string>;
 
 std::string_view textOf(const FieldTexts& texts, int field) {
   const auto index = static_cast<std::size_t>(field);
@@ -122,14 +120,15 @@ std::optional<HorseFieldRejection> horseFieldRejection(const FieldTexts& fieldTe
   return std::nullopt;
 }
 
-void onFieldLeft(FormEngine& engine, int field) {
-  const std::optional<HorseFieldRejection> rejection = horseFieldRejection(engine.fieldText, field);
+FieldDecision checkHorseFieldLeft(Platform& platform, const DisplaySettings& display,
+                                  const FieldTexts& fieldText, int field) {
+  const std::optional<HorseFieldRejection> rejection = horseFieldRejection(fieldText, field);
   if (!rejection) {
-    return;
+    return FieldDecision::goOn();
   }
-  engine.platform.sound.tone(rejection->hertz, rejection->ticks);
-  showMessageLine(engine.platform.screen, MESSAGE_ROW, engine.display.screenBack,
-                  engine.display.screenFore, rejection->message);
-  engine.currentField = rejection->nextField;
-  onFieldEntered(engine, rejection->nextField);
+  platform.sound.tone(rejection->hertz, rejection->ticks);
+  showMessageLine(platform.screen, MESSAGE_ROW, display.screenBack, display.screenFore,
+                  rejection->message);
+  showHorseFieldHelp(platform.screen, display, rejection->nextField);
+  return FieldDecision::goTo(rejection->nextField);
 }

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/form_engine.h"
 #include "platform/display_settings.h"
 #include "platform/text_screen.h"
 
@@ -38,4 +37,4 @@ HelpLines horseFieldHelp(int field);
 
 // The horse form's hook for a field that has just become current: a clean help area
 // with that field's help in it.
-void onFieldEntered(FormEngine& engine, int field);
+void showHorseFieldHelp(TextScreen& screen, const DisplaySettings& display, int field);

@@ -1,13 +1,13 @@
-#include "handicap/core/horse_entry.h"
+#include "handicap/shell/horse_entry.h"
 
 #include <string>
 #include <string_view>
 
-#include "common/text_rules.h"
-#include "handicap/core/horse_form.h"
-#include "handicap/core/horse_form_help.h"
+#include "handicap/core/day_number.h"
 #include "handicap/core/ranking.h"
 #include "handicap/core/rating.h"
+#include "handicap/horse_form/horse_form.h"
+#include "handicap/horse_form/horse_form_help.h"
 #include "platform/screen_routines.h"
 
 namespace {
@@ -15,19 +15,11 @@ namespace {
 enum class EntryMode { Add, Update };
 
 constexpr std::string_view NEW_RACE_LABEL = "None";
-// Dates of last races up to this one, YYMMDD, count as not entered.
-constexpr std::string_view LAST_RACE_DATE_FLOOR = "871001";
 
 constexpr int QUESTION_ROW = 19;
 constexpr int RATING_ROW = 19;
 constexpr int CONTINUE_ROW = 20;
 constexpr int LIST_ROW = 21;
-
-bool lastRaceDateMissing(std::string date) {
-  date.resize(8, ' ');
-  const std::string yymmdd = date.substr(6, 2) + date.substr(0, 2) + date.substr(3, 2);
-  return yymmdd <= LAST_RACE_DATE_FLOOR;
-}
 
 void showMessage(Handicapper& h, std::string_view text) {
   showMessageLine(h.platform.screen, MESSAGE_ROW, h.display.screenBack, h.display.screenFore, text);
@@ -49,11 +41,11 @@ bool answeredYes(Handicapper& h) {
 // is finished and confirms the figures. Every other answer reopens the form with the
 // values as typed.
 void editUntilConfirmed(Handicapper& h, bool freshForm) {
-  const FormDef form = makeHorseForm(h);
+  const FormDef form = makeHorseForm(h.race, h.platform, h.display);
   for (bool fresh = freshForm;; fresh = false) {
     editForm(h.forms, form, fresh);
     clearHelp(h);
-    if (lastRaceDateMissing(h.race.workingHorse.lastRaceDate)) {
+    if (!raceDateGiven(h.race.workingHorse.lastRaceDate)) {
       h.platform.sound.tone(1200, 5);
       showMessage(h, "You haven't entered date of last race. Do it now? (Y/N) ");
       if (answeredYes(h)) {
@@ -148,9 +140,4 @@ Dialogue updateHorse(Handicapper& handicapper, int slot) {
   loadWorkingHorse(race, slot);
   forgetLastForm(handicapper.forms);
   return runHorseEntry(handicapper, EntryMode::Update, false);
-}
-
-std::string raceLabelFor(const RaceHeader& header) {
-  return std::string(trimRight(header.raceDate)) + signedNumberText(header.raceNumber) + " " +
-         std::string(trimRight(header.trackName));
 }

@@ -10,6 +10,9 @@
 #include "screen_driver/screen_names.h"
 #include "wind_rez/window_library.h"
 
+// The main program's forms hold at most this many fields.
+inline constexpr int MAX_FORM_FIELDS = 19;
+
 // The state of the main program that the handicapping dialogues share: the race, the
 // display settings and one state object per library the program uses.
 struct Handicapper {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <string>
-
-#include "handicap/core/dialogue.h"
-#include "handicap/core/handicapper.h"
+#include "handicap/shell/dialogue.h"
+#include "handicap/shell/handicapper.h"
 
 // Enters a new horse for the race, starting from a cleared screen and a fresh horse
 // form. Leads to the next new horse or, once the player stops or the list is full, to
@@ -14,7 +12,3 @@ Dialogue enterNewHorse(Handicapper& handicapper);
 // again, stored back in its slot and the list ranked. Leads to the rankings browser,
 // also, at once, for a slot outside the list.
 Dialogue updateHorse(Handicapper& handicapper, int slot);
-
-// The race's label once its first horses are in: the date, the race number with its
-// leading blank, a blank and the track, without trailing blanks ("01/15/91 5 TRACK").
-std::string raceLabelFor(const RaceHeader& header);

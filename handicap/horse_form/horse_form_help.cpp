@@ -1,4 +1,4 @@
-#include "handicap/core/horse_form_help.h"
+#include "handicap/horse_form/horse_form_help.h"
 
 #include <algorithm>
 
@@ -102,9 +102,8 @@ HelpLines horseFieldHelp(int field) {
   }
 }
 
-void onFieldEntered(FormEngine& engine, int field) {
-  TextScreen& screen = engine.platform.screen;
-  clearHelpArea(screen, engine.display);
+void showHorseFieldHelp(TextScreen& screen, const DisplaySettings& display, int field) {
+  clearHelpArea(screen, display);
   const HelpLines help = horseFieldHelp(field);
   int row = help.firstRow;
   for (const std::string& line : help.lines) {

@@ -1,4 +1,4 @@
-#include "handicap/core/horse_form.h"
+#include "handicap/horse_form/horse_form.h"
 
 #include <array>
 #include <cstdint>
@@ -6,9 +6,9 @@
 #include <variant>
 
 #include "common/text_rules.h"
-#include "handicap/core/horse_form_checks.h"
-#include "handicap/core/horse_form_help.h"
 #include "handicap/core/whole_number.h"
+#include "handicap/horse_form/horse_form_checks.h"
+#include "handicap/horse_form/horse_form_help.h"
 #include "platform/key.h"
 #include "screen_driver/screen_names.h"
 
@@ -59,21 +59,27 @@ template <class... Ts>
 struct Overloaded : Ts... {
   using Ts::operator()...;
 };
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 }  // namespace
 
-void horseToFields(const WorkingHorse& horse, FormEngine& engine) {
+const std::vector<std::string>& horseFieldRows() {
+  return HORSE_FIELD_ROWS;
+}
+
+void horseToFields(const WorkingHorse& horse, FieldTexts& fieldText) {
   for (int n = 1; n <= HORSE_FIELD_COUNT; ++n) {
-    std::string& text = engine.fieldText[static_cast<std::size_t>(n)];
+    std::string& text = fieldText[static_cast<std::size_t>(n)];
     std::visit(Overloaded{[&](TextValue value) { text = horse.*value; },
                           [&](NumberValue value) { text = std::to_string(horse.*value); }},
                FIELD_VALUES[static_cast<std::size_t>(n - 1)]);
   }
 }
 
-void fieldsToHorse(const FormEngine& engine, WorkingHorse& horse) {
+void fieldsToHorse(const FieldTexts& fieldText, WorkingHorse& horse) {
   for (int n = 1; n <= HORSE_FIELD_COUNT; ++n) {
-    const std::string& text = engine.fieldText[static_cast<std::size_t>(n)];
+    const std::string& text = fieldText[static_cast<std::size_t>(n)];
     std::visit(
         Overloaded{[&](TextValue value) { horse.*value = text; },
                    [&](NumberValue value) { horse.*value = wholeNumber16(textToNumber(text)); }},
@@ -81,19 +87,23 @@ void fieldsToHorse(const FormEngine& engine, WorkingHorse& horse) {
   }
 }
 
-FormDef makeHorseForm(Handicapper& handicapper) {
-  Race& race = handicapper.race;
+FormDef makeHorseForm(Race& race, Platform& platform, const DisplaySettings& display) {
   FormDef form;
   form.formNumber = HORSE_FORM_NUMBER;
   form.fieldCount = HORSE_FIELD_COUNT;
-  form.backgroundScreen =
-      std::string(screenFor(HORSE_FORM_SCREEN, handicapper.display.colourDisplay));
+  form.backgroundScreen = std::string(screenFor(HORSE_FORM_SCREEN, display.colourDisplay));
   form.exitKeys = std::string(1, static_cast<char>(keys::ESC));
-  form.fieldRows = HORSE_FIELD_ROWS;
+  form.fieldRows = horseFieldRows();
   form.loadDefaults = [&race] { resetWorkingHorse(race); };
-  form.recordToFields = [&race](FormEngine& engine) { horseToFields(race.workingHorse, engine); };
-  form.fieldsToRecord = [&race](FormEngine& engine) { fieldsToHorse(engine, race.workingHorse); };
-  form.onFieldEntered = onFieldEntered;
-  form.onFieldLeft = onFieldLeft;
+  form.recordToFields = [&race](FieldTexts& texts) { horseToFields(race.workingHorse, texts); };
+  form.fieldsToRecord = [&race](const FieldTexts& texts) {
+    fieldsToHorse(texts, race.workingHorse);
+  };
+  form.onFieldEntered = [&platform, &display](int field) {
+    showHorseFieldHelp(platform.screen, display, field);
+  };
+  form.onFieldLeft = [&platform, &display](const FieldTexts& texts, int field) {
+    return checkHorseFieldLeft(platform, display, texts, field);
+  };
   return form;
 }

@@ -1,0 +1,40 @@
+#include "handicap/shell/handicapper.h"
+
+#include <string>
+
+#include "platform/screen_routines.h"
+
+namespace {
+
+// The main program's forms: backgrounds from the screen driver with the screen's
+// border, and a message line cleared after each field edit, where the horse form's
+// own refusals stand until the player moves on.
+FormPolicy formPolicy(Handicapper& h) {
+  FormPolicy policy;
+  policy.maxFields = MAX_FORM_FIELDS;
+  policy.drawBackground = [&h](std::string_view screen) {
+    sendCommand(h, "~X:S=" + std::string(screen) + "/");
+    h.platform.screen.setBorder(h.display.screenBorder);
+  };
+  policy.afterFieldEdit = [&h] {
+    showMessageLine(h.platform.screen, MESSAGE_ROW, h.display.screenFore, h.display.screenBack,
+                    "  ");
+  };
+  return policy;
+}
+
+}  // namespace
+
+Handicapper::Handicapper(Platform& platform_)
+    : platform(platform_), windows(platform_), forms(platform_, formPolicy(*this)) {}
+
+void sendCommand(Handicapper& handicapper, std::string_view command) {
+  sendDriverCommand(handicapper.driver, handicapper.platform.screen, command);
+}
+
+void showScreen(Handicapper& handicapper, ScreenNames names) {
+  TextScreen& screen = handicapper.platform.screen;
+  screen.moveCursor(1, 1);
+  screen.showCursor(false);
+  sendCommand(handicapper, showScreenCommand(screenFor(names, handicapper.display.colourDisplay)));
+}

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "forms/form_engine.h"
+#include "handicap/shell/race_form.h"
+#include "horse_screen_fixture.h"
+#include "screen_driver/screen_library.h"
+#include "support/screen_expect.h"
+
+// What the main program's engine adds to each of its forms: the background from the
+// screen driver on the screen's border, the message line cleared after each field
+// edit, and room for 19 fields.
+namespace {
+
+using HandicapForms = HorseScreen;
+
+TEST_F(HandicapForms, TheBackgroundComesFromTheScreenDriverOnTheScreensBorder) {
+  h.display = DisplaySettings{false, 7, 0, 3};
+  host.screen.setBorder(0);
+  press(keys::ESC_KEY);  // a fresh horse passes every check
+  editForm(h.forms, horseForm(), true);
+
+  EXPECT_EQ(host.screen.border(), 3);
+  const Screen* background = findScreen(*findLibrary(SCREEN_LIBRARY_NAME), "SPDSXBW");
+  ASSERT_NE(background, nullptr);
+  for (int column = 1; column <= 80; ++column) {
+    EXPECT_EQ(host.screen.cell(1, column), screenCell(*background, 1, column)) << column;
+  }
+}
+
+TEST_F(HandicapForms, TheMessageLineIsClearedInTheScreenColoursAfterEachFieldEdit) {
+  h.display = DisplaySettings{true, 15, 1, 1};
+  FormDef form = makeRaceForm(h.race.header, true);
+  form.onFieldLeft = [this](const FieldTexts&, int field) {
+    if (field == 1) {
+      host.screen.moveCursor(25, 30);
+      host.screen.writeText("HOOK");
+    }
+    return FieldDecision::goOn();
+  };
+  press(keys::DOWN);
+  press(keys::DOWN);
+  EXPECT_THROW(editForm(h.forms, form, true), ScriptEnded);
+
+  EXPECT_TRUE(rowTextAt(host.screen, 25, 30, "    "));
+  EXPECT_EQ(host.screen.cell(25, 30).attribute, makeAttribute(15, 1));
+}
+
+TEST_F(HandicapForms, HoldNineteenFieldsAtMost) {
+  FormDef form;
+  form.fieldCount = 19;
+  form.fieldRows.assign(20, R"(1,1,1,"C","U",,,0,7,0)");
+  EXPECT_NO_THROW(loadFieldTable(h.forms, form));
+  form.fieldCount = 20;
+  EXPECT_THROW(loadFieldTable(h.forms, form), std::invalid_argument);
+}
+
+}  // namespace
