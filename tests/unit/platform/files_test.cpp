@@ -102,12 +102,19 @@ TEST_F(FilesTest, WriteReplacesALinkAndLeavesItsTargetAlone) {
   EXPECT_EQ(entries(), 3u) << "a temporary file was left behind";
 }
 
-TEST_F(FilesTest, WriteKeepsAReplacedFilesMode) {
+TEST_F(FilesTest, AnExistingFileKeepsItsMode) {
   put("cap.cfg", "M\r\n");
-  chmod(at("cap.cfg").c_str(), 0640);
+  put("enrol.prn", "earlier\n");
+  for (const char* name : {"cap.cfg", "enrol.prn"}) {
+    chmod(at(name).c_str(), 0640);
+  }
   EXPECT_TRUE(files.write("cap.cfg", "C\r\n"));
+  EXPECT_TRUE(files.append("enrol.prn", "one\f"));
   EXPECT_EQ(content("cap.cfg"), "C\r\n");
-  EXPECT_EQ(modeOf("cap.cfg"), 0640u);
+  EXPECT_EQ(content("enrol.prn"), "earlier\none\f");
+  for (const char* name : {"cap.cfg", "enrol.prn"}) {
+    EXPECT_EQ(modeOf(name), 0640u) << name;
+  }
 }
 
 TEST_F(FilesTest, WriteRefusesWhatIsNeitherAFileNorALink) {
@@ -135,11 +142,6 @@ TEST_F(FilesTest, AppendCreatesTheFileForItsOwnerOnly) {
   EXPECT_TRUE(files.append("enrol.prn", "two\f"));
   EXPECT_EQ(content("enrol.prn"), "one\ftwo\f");
   EXPECT_EQ(modeOf("enrol.prn"), 0600u);
-  put("old.prn", "earlier\n");
-  chmod(at("old.prn").c_str(), 0644);
-  EXPECT_TRUE(files.append("old.prn", "one\f"));
-  EXPECT_EQ(content("old.prn"), "earlier\none\f");
-  EXPECT_EQ(modeOf("old.prn"), 0644u);
 }
 
 TEST_F(FilesTest, AppendRefusesLinksFifosAndFolders) {
