@@ -17,13 +17,15 @@ std::string firstConfigItem(std::string_view text);
 // The colours that go with a monitor letter: "C" is colour, anything else monochrome.
 DisplaySettings displayFor(std::string_view monitorLetter);
 
-// Creates or empties cap.cfg and writes the letter as its only line. False when the
-// file could not be written.
+// Replaces cap.cfg by a file holding the letter as its only line (a link there is
+// replaced, not written through). False when that failed; the old file is then as
+// it was.
 bool writeConfiguration(Files& files, char monitorLetter);
 
-// Creates cap.cfg with "M" when missing, reads it, sets the display settings, the
-// screen colours and border, and clears the screen. A file that cannot be read or
-// created means monochrome.
+// Creates cap.cfg with "M" when the folder holds nothing of that name (a dangling
+// link is left alone), reads it, sets the display settings, the screen colours and
+// border, and clears the screen. A file that cannot be read or created means
+// monochrome.
 void readConfiguration(Platform& platform, DisplaySettings& display);
 
 // Sets the screen colours and border of the display settings and clears the screen.

@@ -200,3 +200,12 @@ void letStopSignalStop(bool stop) {
 int pendingEndingSignal() {
   return state().endingSignal.load();
 }
+
+void ignoreInterrupts(bool ignore) {
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = ignore ? SIG_IGN : recordSignal;
+  for (const int sig : {SIGINT, SIGQUIT}) {
+    sigaction(sig, &action, nullptr);
+  }
+}

@@ -40,3 +40,8 @@ int pendingEndingSignal();
 // SIGTSTP either stops the program outright (while a child program has the
 // terminal, so that the whole job stops together) or is only recorded.
 void letStopSignalStop(bool stop);
+
+// While a companion program has the terminal, SIGINT and SIGQUIT (Ctrl+C and
+// Ctrl+\ there) are ignored, as system() does, so that they end only the companion;
+// false puts the recording back. A child started meanwhile must restore the defaults.
+void ignoreInterrupts(bool ignore);

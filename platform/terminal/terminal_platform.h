@@ -16,7 +16,7 @@ struct TerminalUnavailable : std::runtime_error {
 class TerminalPlatform {
  public:
   // programDirectory: where the running program lives; companion programs are
-  // looked up in the current directory first, then there.
+  // looked up there first, then in the current directory.
   explicit TerminalPlatform(const std::filesystem::path& programDirectory);
   ~TerminalPlatform();
   TerminalPlatform(const TerminalPlatform&) = delete;

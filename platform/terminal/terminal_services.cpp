@@ -1,9 +1,12 @@
 #include "platform/terminal/terminal_services.h"
 
+#include <termios.h>
+
 #include <cmath>
 #include <ctime>
 
 #include "platform/terminal/companion_program.h"
+#include "platform/terminal/print_command.h"
 #include "platform/terminal/signal_watch.h"
 
 namespace {
@@ -12,6 +15,14 @@ void ringBell(TerminalState& state) {
   if (state.session.active && bellDue(state.bell, steadySeconds())) {
     writeToTerminal(state.session, "\a");
   }
+}
+
+// The keys decoded and not taken, the start of a key still open, and what waits
+// unread on the tty. Pre: the curses session has ended (curses' own buffer with it).
+void dropTypedAhead(TerminalState& state) {
+  state.keys.clear();
+  state.decoder = KeyDecoderState{};
+  tcflush(state.session.ttyFd, TCIFLUSH);
 }
 
 }  // namespace
@@ -48,7 +59,13 @@ void TerminalClock::sleep(double seconds) {
   }
 }
 
+TerminalPrinter::TerminalPrinter(const Files& files)
+    : files_(files), command_(printCommandFromEnvironment()) {}
+
 bool TerminalPrinter::print(std::string_view text) {
+  if (!command_.empty()) {
+    return printThroughCommand(command_, text);
+  }
   return files_.append("enrol.prn", text);
 }
 
@@ -61,10 +78,14 @@ LaunchResult TerminalLauncher::run(std::string_view program) {
   }
   showScreen(state_);
   endSession(state_.session);
+  dropTypedAhead(state_);
   letStopSignalStop(true);  // a stop in the child stops us with it
+  ignoreInterrupts(true);
   const LaunchResult result = runToEnd(*found);
+  ignoreInterrupts(false);
   letStopSignalStop(false);
   forgetContinue();  // a stop meanwhile: the session starts afresh here anyway
+  dropTypedAhead(state_);
   startSession(state_.session);
   repaintAll(state_);
   return result;

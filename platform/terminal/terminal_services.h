@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/terminal/terminal_state.h"
@@ -26,17 +29,21 @@ class TerminalClock : public Clock {
   TerminalState& state_;
 };
 
-// The line printer is the file "enrol.prn", only ever added to.
+// The line printer is the file "enrol.prn", only ever added to, or the print
+// command the environment names when it names one.
 class TerminalPrinter : public Printer {
  public:
-  explicit TerminalPrinter(const Files& files) : files_(files) {}
+  explicit TerminalPrinter(const Files& files);
   bool print(std::string_view text) override;
 
  private:
   const Files& files_;
+  std::vector<std::string> command_;
 };
 
-// Runs a companion program with the terminal handed over to it.
+// Runs a companion program with the terminal handed over to it. Keys typed ahead
+// are dropped before it starts and again when it ends: they were meant for a screen
+// that is no longer there.
 class TerminalLauncher : public Launcher {
  public:
   explicit TerminalLauncher(TerminalState& state) : state_(state) {}

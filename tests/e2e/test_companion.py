@@ -1,9 +1,11 @@
-"""The main program starts its companion program: the one in the current
-directory first, handing it the terminal in its normal modes and drawing its own
-screen again afterwards; a missing one is reported and the program goes on."""
+"""The main program starts its companion program (in the current directory when
+none is installed beside it), handing it the terminal in its normal modes and
+drawing its own screen again afterwards; a missing one is reported and the program
+goes on."""
 
 import sys
 
+from fixtures import handicap_in_bin
 from tmux_harness import (TmuxSession, expect_terminal_restored, pass_title_screens,
                           quit_from_main_menu, run_scenarios)
 
@@ -18,7 +20,8 @@ mv arguments.tmp companion.arguments
 
 
 def companion_in_the_current_directory_gets_the_terminal_in_normal_modes():
-    with TmuxSession(HANDICAP, files={"enrol": (RECORDING_COMPANION, 0o755)}) as session:
+    files = dict(handicap_in_bin(HANDICAP), enrol=(RECORDING_COMPANION, 0o755))
+    with TmuxSession("bin/handicap", files=files) as session:
         pass_title_screens(session)
         session.wait_for_text("Registration Form")
         session.send_keys("3")
@@ -34,9 +37,7 @@ def companion_in_the_current_directory_gets_the_terminal_in_normal_modes():
 
 def missing_companion_is_reported():
     # A copy of the program in a directory of its own, with no companion beside it.
-    with open(HANDICAP, "rb") as source:
-        program = source.read()
-    with TmuxSession("bin/handicap", files={"bin/handicap": (program, 0o755)}) as session:
+    with TmuxSession("bin/handicap", files=handicap_in_bin(HANDICAP)) as session:
         pass_title_screens(session)
         session.wait_for_text("Registration Form")
         session.send_keys("3")

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <string>
 
@@ -39,23 +40,23 @@ class CompanionFixture : public ::testing::Test {
   fs::path program;
 };
 
-TEST_F(CompanionFixture, CurrentDirectoryComesFirst) {
-  place(program, "enrol", "#!/bin/sh\n", true);
+TEST_F(CompanionFixture, TheProgramsOwnDirectoryComesFirst) {
+  place(current, "enrol", "#!/bin/sh\n", true);
+  const fs::path installed = place(program, "enrol", "#!/bin/sh\n", true);
+  EXPECT_EQ(findCompanion("enrol", current, program), installed);
+}
+
+TEST_F(CompanionFixture, CurrentDirectoryWhenTheProgramsHasNone) {
   const fs::path here = place(current, "enrol", "#!/bin/sh\n", true);
   EXPECT_EQ(findCompanion("enrol", current, program), here);
 }
 
-TEST_F(CompanionFixture, ProgramDirectoryWhenTheCurrentHasNone) {
-  const fs::path there = place(program, "enrol", "#!/bin/sh\n", true);
-  EXPECT_EQ(findCompanion("enrol", current, program), there);
-}
-
 TEST_F(CompanionFixture, OnlyExecutableFilesCount) {
-  place(current, "enrol", "#!/bin/sh\n", false);
-  fs::create_directory(program / "enrol");
+  place(program, "enrol", "#!/bin/sh\n", false);
+  fs::create_directory(current / "enrol");
   EXPECT_EQ(findCompanion("enrol", current, program), std::nullopt);
-  const fs::path there = place(program, "other", "#!/bin/sh\n", true);
-  EXPECT_EQ(findCompanion("other", current, program), there);
+  const fs::path here = place(current, "other", "#!/bin/sh\n", true);
+  EXPECT_EQ(findCompanion("other", current, program), here);
 }
 
 TEST_F(CompanionFixture, NamesThatAreNotPlainFileNamesAreRefused) {
@@ -74,6 +75,31 @@ TEST_F(CompanionFixture, RunsTheProgramToItsEnd) {
   std::string arguments;
   ran >> arguments;
   EXPECT_EQ(arguments, "0");  // there when it returns, and started without arguments
+}
+
+TEST_F(CompanionFixture, TheCompanionGetsTheInterruptKeysBackWhileWeIgnoreThem) {
+  const fs::path ignored = root / "ignored";
+  const fs::path script =
+      place(current, "enrol",
+            "#!/bin/sh\ngrep SigIgn /proc/$$/status > '" + ignored.string() + "'\n", true);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction oldInterrupt {};
+  struct sigaction oldQuit {};
+  sigaction(SIGINT, &ignore, &oldInterrupt);
+  sigaction(SIGQUIT, &ignore, &oldQuit);
+  const LaunchResult result = runToEnd(script);
+  sigaction(SIGINT, &oldInterrupt, nullptr);
+  sigaction(SIGQUIT, &oldQuit, nullptr);
+  ASSERT_EQ(result, LaunchResult::Ran);
+  std::ifstream line(ignored);
+  std::string label;
+  std::string mask;
+  line >> label >> mask;
+  ASSERT_EQ(label, "SigIgn:");
+  const unsigned long long bits = std::stoull(mask, nullptr, 16);
+  EXPECT_EQ(bits & (1ULL << (SIGINT - 1)), 0u) << mask;
+  EXPECT_EQ(bits & (1ULL << (SIGQUIT - 1)), 0u) << mask;
 }
 
 TEST_F(CompanionFixture, AProgramThatEndsBadlyStillRan) {
