@@ -118,6 +118,10 @@ inline constexpr std::uint8_t letterScan(int letter) {
   }
   return 0;
 }
+// Ctrl with a letter gives its control character, 1 for A to 26 for Z.
+inline constexpr Key CTRL_LETTER(char letter) {
+  return Key{static_cast<std::uint8_t>(letter & 0x1F), 0};
+}
 // Alt with a letter gives the letter key's scan code.
 inline constexpr Key ALT_LETTER(char letter) {
   return extendedKey(letterScan(letter));

@@ -54,4 +54,10 @@ TEST(KeyNames, AltLetterGivesTheLetterKeysScanCode) {
   }
 }
 
+TEST(KeyNames, CtrlLetterGivesItsControlCharacter) {
+  EXPECT_EQ(keys::CTRL_LETTER('A'), charKey('\x01'));
+  EXPECT_EQ(keys::CTRL_LETTER('c'), charKey('\x03'));
+  EXPECT_EQ(keys::CTRL_LETTER('Z'), charKey('\x1a'));
+}
+
 }  // namespace

@@ -94,9 +94,9 @@ TEST(KeyDecoder, BytesBecomeCharactersWithEnterAndBackspaceMadeOne) {
       {"BS", {8}, {keys::BACKSPACE_KEY}},
       {"DEL", {127}, {keys::BACKSPACE_KEY}},
       {"Tab", {9}, {keys::TAB_KEY}},
-      {"Ctrl+A", {1}, {Key{1, 0}}},
-      {"Ctrl+C", {3}, {Key{3, 0}}},
-      {"Ctrl+Z", {26}, {Key{26, 0}}},
+      {"Ctrl+A", {1}, {keys::CTRL_LETTER('A')}},
+      {"Ctrl+C", {3}, {keys::CTRL_LETTER('C')}},
+      {"Ctrl+Z", {26}, {keys::CTRL_LETTER('Z')}},
       {"Ctrl+Space: no key", {0}, {}},
   });
 }
