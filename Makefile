@@ -7,7 +7,6 @@ TEST_BUILD ?= build-test
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 PACKAGE_BUILD ?= build-package
-FUZZ_TARGETS := fuzz_form_editor fuzz_scroll_list fuzz_key_decoder
 
 # What building and running the programs need; a library the programs are built
 # with goes into BUILD_LIBRARIES.
@@ -61,10 +60,11 @@ test: test-deps
 	  -DHANDICAP_BUILD_TESTS=ON -DHANDICAP_SANITIZE=ON -DHANDICAP_WERROR=ON
 	cmake --build $(TEST_BUILD)
 	ctest --test-dir $(TEST_BUILD) --output-on-failure -j2
+# The fuzz build is the clang build of everything; it runs all but the tmux scenarios.
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHANDICAP_FUZZ=ON \
-	  -DHANDICAP_WERROR=ON
-	cmake --build $(FUZZ_BUILD) --target $(FUZZ_TARGETS)
-	ctest --test-dir $(FUZZ_BUILD) --output-on-failure
+	  -DHANDICAP_WERROR=ON -DHANDICAP_BUILD_TESTS=ON -DHANDICAP_BUILD_BENCH=ON
+	cmake --build $(FUZZ_BUILD)
+	ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j2 --exclude-regex '^e2e_'
 	$(MAKE) --no-print-directory package-check
 
 # The package as a user would build it, with warnings as errors, then listed,

@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "platform/key.h"
 #include "wind_rez/library_setup.h"
 #include "wind_rez/window_manager.h"
 
 namespace {
-
-constexpr char ESC = 27;
 
 char upperCase(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -34,7 +33,7 @@ void GETANS(WindowLibrary& lib, std::string_view prompt, std::string_view allowe
                                        : std::string(1, static_cast<char>(key.character));
     for (const char typed : characters) {
       const char c = upperCase(typed);
-      if (c == ESC || wanted.find(c) != std::string::npos) {
+      if (c == static_cast<char>(keys::ESC) || wanted.find(c) != std::string::npos) {
         answer = c;
         answered = true;
         break;

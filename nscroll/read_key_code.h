@@ -1,18 +1,17 @@
 #pragma once
 
+#include "platform/key.h"
 #include "platform/platform.h"
 
-// Waits for one key: an ordinary key gives its code with a-z as A-Z, an extended key
-// the negated scan code (Up is -72).
-int ReadKeyCode(Keyboard& keyboard);
+// The code ReadKeyCode gives for a key: an ordinary key gives its code with a-z as
+// A-Z, an extended key the negated scan code (Up is -72).
+constexpr int keyCode(Key key) {
+  if (key.extended()) {
+    return -static_cast<int>(key.scan);
+  }
+  const int code = key.character;
+  return code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code;
+}
 
-// The codes SCRLWIND acts on.
-inline constexpr int CODE_TAB = 9;
-inline constexpr int CODE_ENTER = 13;
-inline constexpr int CODE_ESC = 27;
-inline constexpr int CODE_HOME = -71;
-inline constexpr int CODE_UP = -72;
-inline constexpr int CODE_PGUP = -73;
-inline constexpr int CODE_END = -79;
-inline constexpr int CODE_DOWN = -80;
-inline constexpr int CODE_PGDN = -81;
+// Waits for one key and gives its code.
+int ReadKeyCode(Keyboard& keyboard);

@@ -120,19 +120,19 @@ int stepFor(ListSession& s, int code, bool& found) {
   const int c = s.current;
   const int n = s.count;
   switch (code) {
-    case CODE_DOWN:
+    case keyCode(keys::DOWN):
       return c < n ? 1 : s.fits ? 1 - c : 0;
-    case CODE_UP:
+    case keyCode(keys::UP):
       return c > 1 ? -1 : s.fits ? n - c : 0;
-    case CODE_PGDN:
+    case keyCode(keys::PGDN):
       return c < n ? 2 * s.visible - s.barRow : 0;
-    case CODE_PGUP:
+    case keyCode(keys::PGUP):
       return c > 1 ? -(s.visible + s.barRow - 1) : 0;
-    case CODE_END:
+    case keyCode(keys::END):
       return n - c;
-    case CODE_HOME:
+    case keyCode(keys::HOME):
       return 1 - c;
-    case CODE_TAB:
+    case keyCode(keys::TAB_KEY):
       return 0;  // mode "S" has returned already
     default:
       return code > 0 ? searchStep(s, code, found) : 0;
@@ -216,15 +216,15 @@ void SCRLWIND(WindowLibrary& lib, std::span<const std::string> items, int count,
     }
     for (step = 0; step == 0;) {
       const int code = ReadKeyCode(lib.keyboard);
-      if (code == CODE_ESC) {
+      if (code == keyCode(keys::ESC_KEY)) {
         selection = 0;
         return;
       }
-      if (code == CODE_ENTER) {
+      if (code == keyCode(keys::ENTER_KEY)) {
         finishWithChoice(s, selection, s.current);
         return;
       }
-      if (code == CODE_TAB && s.pointerMode) {
+      if (code == keyCode(keys::TAB_KEY) && s.pointerMode) {
         finishWithChoice(s, selection, count == 1 ? -1 : s.current);
         return;
       }

@@ -4,6 +4,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/utf8.h"
+
 namespace {
 
 // The standard code page 437 glyphs, the control range included, so that a cell
@@ -55,21 +57,6 @@ constexpr std::string_view ASCII_OF =
     "asGpSsutFTOd8oen=+><||/~o..vn2# "   // E0
     ;
 static_assert(ASCII_OF.size() == 256);
-
-std::string encodeUtf8(char32_t code) {
-  std::string out;
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-  return out;
-}
 
 std::array<std::string, 256> buildUtf8Table() {
   std::array<std::string, 256> table;

@@ -6,111 +6,99 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace {
 
-constexpr int ESC = 27;
+using keys::Modifier;
+
 constexpr std::size_t LONGEST_SEQUENCE = 16;
+// What most terminals send for Backspace.
+constexpr int ASCII_DEL = 127;
 
 struct CodeKey {
   int code;
-  std::uint8_t scan;
+  Key key;
 };
 
 // Curses key codes, for the sequences the terminfo entry describes.
-constexpr std::array<CodeKey, 29> CURSES_KEYS = {{
-    {KEY_UP, 72},
-    {KEY_DOWN, 80},
-    {KEY_LEFT, 75},
-    {KEY_RIGHT, 77},
-    {KEY_HOME, 71},
-    {KEY_END, 79},
-    {KEY_PPAGE, 73},
-    {KEY_NPAGE, 81},
-    {KEY_IC, 82},
-    {KEY_DC, 83},
-    {KEY_BTAB, 15},
+constexpr std::array<CodeKey, 31> CURSES_KEYS = {{
+    {KEY_UP, keys::UP},
+    {KEY_DOWN, keys::DOWN},
+    {KEY_LEFT, keys::LEFT},
+    {KEY_RIGHT, keys::RIGHT},
+    {KEY_HOME, keys::HOME},
+    {KEY_END, keys::END},
+    {KEY_PPAGE, keys::PGUP},
+    {KEY_NPAGE, keys::PGDN},
+    {KEY_IC, keys::INS},
+    {KEY_DC, keys::DEL},
+    {KEY_BTAB, keys::SHIFT_TAB},
+    {KEY_ENTER, keys::ENTER_KEY},
+    {KEY_BACKSPACE, keys::BACKSPACE_KEY},
     // Shifted cursor keys give the plain key, as on the PC keyboard.
-    {KEY_SR, 72},
-    {KEY_SF, 80},
-    {KEY_SLEFT, 75},
-    {KEY_SRIGHT, 77},
-    {KEY_SHOME, 71},
-    {KEY_SEND, 79},
-    {KEY_SPREVIOUS, 73},
-    {KEY_SNEXT, 81},
-    {KEY_SIC, 82},
-    {KEY_SDC, 83},
+    {KEY_SR, keys::UP},
+    {KEY_SF, keys::DOWN},
+    {KEY_SLEFT, keys::LEFT},
+    {KEY_SRIGHT, keys::RIGHT},
+    {KEY_SHOME, keys::HOME},
+    {KEY_SEND, keys::END},
+    {KEY_SPREVIOUS, keys::PGUP},
+    {KEY_SNEXT, keys::PGDN},
+    {KEY_SIC, keys::INS},
+    {KEY_SDC, keys::DEL},
     // The keypad's own codes on terminals that send them.
-    {KEY_A1, 71},
-    {KEY_A3, 73},
-    {KEY_C1, 79},
-    {KEY_C3, 81},
-    {KEY_FIND, 71},
-    {KEY_SELECT, 79},
-    {KEY_BEG, 71},
-    {KEY_LL, 79},
+    {KEY_A1, keys::HOME},
+    {KEY_A3, keys::PGUP},
+    {KEY_C1, keys::END},
+    {KEY_C3, keys::PGDN},
+    {KEY_FIND, keys::HOME},
+    {KEY_SELECT, keys::END},
+    {KEY_BEG, keys::HOME},
+    {KEY_LL, keys::END},
 }};
 
-// modifierMask: Shift 1, Alt 2, Ctrl 4 (xterm's parameter less one).
-std::optional<std::uint8_t> functionKeyScan(int number, int modifierMask) {
+// modifierMask: Shift 1, Alt 2, Ctrl 4 (xterm's parameter less one). A key with
+// several gives the one of Alt, Ctrl and Shift that comes first.
+std::optional<Key> xtermFunctionKey(int number, int modifierMask) {
   if (number < 1 || number > 12) {
     return std::nullopt;
   }
-  // Rows: plain, Shift, Ctrl, Alt; columns F1-F10 start, F11, F12.
-  struct Row {
-    int f1;
-    int f11;
-  };
-  constexpr std::array<Row, 4> ROWS = {{{59, 133}, {84, 135}, {94, 137}, {104, 139}}};
-  std::size_t row = 0;
+  Modifier modifier = Modifier::NONE;
   if ((modifierMask & 2) != 0) {
-    row = 3;
+    modifier = Modifier::ALT;
   } else if ((modifierMask & 4) != 0) {
-    row = 2;
+    modifier = Modifier::CTRL;
   } else if ((modifierMask & 1) != 0) {
-    row = 1;
+    modifier = Modifier::SHIFT;
   }
-  const int scan = number <= 10 ? ROWS[row].f1 + number - 1 : ROWS[row].f11 + number - 11;
-  return static_cast<std::uint8_t>(scan);
+  return keys::functionKey(number, modifier);
 }
 
 // Function keys as terminfo numbers them: 1-12 plain, 13-24 with Shift, 25-36 with
-// Ctrl, 37-48 with Ctrl+Shift, 49-60 with Alt (xterm's layout).
+// Ctrl, 37-48 with Ctrl+Shift (taken as Ctrl), 49-60 with Alt (xterm's layout).
 std::optional<Key> cursesKey(int code) {
-  if (code == KEY_ENTER) {
-    return charKey(13);
-  }
-  if (code == KEY_BACKSPACE) {
-    return charKey(8);
-  }
   if (code >= KEY_F(1) && code <= KEY_F(60)) {
     const int n = code - KEY_F(0);
-    const int group = (n - 1) / 12;
-    constexpr std::array<int, 5> MASK_OF_GROUP = {0, 1, 4, 5, 2};
-    return extendedKey(*functionKeyScan((n - 1) % 12 + 1, MASK_OF_GROUP[group]));
+    constexpr std::array<Modifier, 5> MODIFIER_OF_GROUP = {
+        Modifier::NONE, Modifier::SHIFT, Modifier::CTRL, Modifier::CTRL, Modifier::ALT};
+    return keys::functionKey((n - 1) % 12 + 1,
+                             MODIFIER_OF_GROUP[static_cast<std::size_t>((n - 1) / 12)]);
   }
   const auto found = std::find_if(CURSES_KEYS.begin(), CURSES_KEYS.end(),
                                   [code](const CodeKey& entry) { return entry.code == code; });
   if (found == CURSES_KEYS.end()) {
     return std::nullopt;
   }
-  return extendedKey(found->scan);
+  return found->key;
 }
 
-// The scan codes of the letter keys, a to z, for Alt+letter.
-constexpr std::array<std::uint8_t, 26> LETTER_SCAN = {30, 48, 46, 32, 18, 33, 34, 35, 23,
-                                                      36, 37, 38, 50, 49, 24, 25, 16, 19,
-                                                      31, 20, 22, 47, 17, 45, 21, 44};
-
 std::optional<Key> altLetter(int unit) {
-  if (unit >= 'a' && unit <= 'z') {
-    return extendedKey(LETTER_SCAN[static_cast<std::size_t>(unit - 'a')]);
-  }
-  if (unit >= 'A' && unit <= 'Z') {
-    return extendedKey(LETTER_SCAN[static_cast<std::size_t>(unit - 'A')]);
+  if (const std::uint8_t scan = keys::letterScan(unit); scan != 0) {
+    return extendedKey(scan);
   }
   return std::nullopt;
 }
@@ -119,68 +107,70 @@ std::optional<Key> byteKey(int unit) {
   switch (unit) {
     case 0:  // Ctrl+Space: no DOS key
       return std::nullopt;
-    case 10:
-    case 13:
-      return charKey(13);
-    case 8:
-    case 127:
-      return charKey(8);
+    case '\n':
+    case keys::ENTER:
+      return keys::ENTER_KEY;
+    case keys::BACKSPACE:
+    case ASCII_DEL:
+      return keys::BACKSPACE_KEY;
     default:
       return Key{static_cast<std::uint8_t>(unit), 0};
   }
 }
 
 // The final letter of "ESC [ x", "ESC O x" or "CSI 1;m x".
-std::optional<std::uint8_t> letterScan(int final, int modifierMask) {
+std::optional<Key> letterKey(int final, int modifierMask) {
   switch (final) {
     case 'A':
-      return 72;
+      return keys::UP;
     case 'B':
-      return 80;
+      return keys::DOWN;
     case 'C':
-      return 77;
+      return keys::RIGHT;
     case 'D':
-      return 75;
+      return keys::LEFT;
     case 'H':
-      return 71;
+      return keys::HOME;
     case 'F':
-      return 79;
+      return keys::END;
     case 'P':
-      return functionKeyScan(1, modifierMask);
+      return xtermFunctionKey(1, modifierMask);
     case 'Q':
-      return functionKeyScan(2, modifierMask);
+      return xtermFunctionKey(2, modifierMask);
     case 'R':
-      return functionKeyScan(3, modifierMask);
+      return xtermFunctionKey(3, modifierMask);
     case 'S':
-      return functionKeyScan(4, modifierMask);
+      return xtermFunctionKey(4, modifierMask);
     case 'Z':
-      return 15;
+      return keys::SHIFT_TAB;
     default:
       return std::nullopt;
   }
 }
 
 // "CSI n ~" and "CSI n;m ~": the VT220 numbering.
-std::optional<std::uint8_t> tildeScan(int number, int modifierMask) {
+std::optional<Key> tildeKey(int number, int modifierMask) {
   struct NumberKey {
     int number;
-    int scan;      // the key, or 0 for a function key
-    int function;  // its number, for a function key
+    Key key;       // the key, unless it is a function key
+    int function;  // the function key's number, or 0
   };
   constexpr std::array<NumberKey, 20> TABLE = {{
-      {1, 71, 0}, {2, 82, 0}, {3, 83, 0}, {4, 79, 0},  {5, 73, 0},  {6, 81, 0},  {7, 71, 0},
-      {8, 79, 0}, {11, 0, 1}, {12, 0, 2}, {13, 0, 3},  {14, 0, 4},  {15, 0, 5},  {17, 0, 6},
-      {18, 0, 7}, {19, 0, 8}, {20, 0, 9}, {21, 0, 10}, {23, 0, 11}, {24, 0, 12},
+      {1, keys::HOME, 0}, {2, keys::INS, 0},  {3, keys::DEL, 0},  {4, keys::END, 0},
+      {5, keys::PGUP, 0}, {6, keys::PGDN, 0}, {7, keys::HOME, 0}, {8, keys::END, 0},
+      {11, {}, 1},        {12, {}, 2},        {13, {}, 3},        {14, {}, 4},
+      {15, {}, 5},        {17, {}, 6},        {18, {}, 7},        {19, {}, 8},
+      {20, {}, 9},        {21, {}, 10},       {23, {}, 11},       {24, {}, 12},
   }};
   const auto found = std::find_if(TABLE.begin(), TABLE.end(),
                                   [number](const NumberKey& e) { return e.number == number; });
   if (found == TABLE.end()) {
     return std::nullopt;
   }
-  if (found->scan != 0) {
-    return static_cast<std::uint8_t>(found->scan);
+  if (found->function == 0) {
+    return found->key;
   }
-  return functionKeyScan(found->function, modifierMask);
+  return xtermFunctionKey(found->function, modifierMask);
 }
 
 // The numeric parameters of a CSI or SS3 sequence, between its introducer and final.
@@ -202,27 +192,21 @@ std::optional<Key> decodeSequence(const std::vector<int>& units) {
   if (units[1] == '[' && units.size() == 4 && units[2] == '[') {
     // The Linux console's F1-F5: ESC [ [ A..E.
     if (final >= 'A' && final <= 'E') {
-      return extendedKey(static_cast<std::uint8_t>(59 + final - 'A'));
+      return keys::F(1 + final - 'A');
     }
     return std::nullopt;
   }
   if (units[1] == 'O' && final == 'M') {
     // Keypad Enter in application keypad mode, on terminals whose terminfo entry
     // does not name it (screen, tmux).
-    return charKey(13);
+    return keys::ENTER_KEY;
   }
   const std::vector<int> params = parametersOf(units);
   const int modifierMask = params.size() > 1 && params[1] > 0 ? params[1] - 1 : 0;
-  std::optional<std::uint8_t> scan;
   if (final == '~' && units[1] == '[') {
-    scan = tildeScan(params[0], modifierMask);
-  } else {
-    scan = letterScan(final, modifierMask);
+    return tildeKey(params[0], modifierMask);
   }
-  if (!scan) {
-    return std::nullopt;
-  }
-  return extendedKey(*scan);
+  return letterKey(final, modifierMask);
 }
 
 bool isFinalByte(int unit) {
@@ -233,27 +217,26 @@ bool continuesSequence(int unit) {
   return unit >= 0x20 && unit <= 0x3F;
 }
 
-int utf8Length(int lead) {
-  if (lead >= 0xC2 && lead <= 0xDF)
-    return 2;
-  if (lead >= 0xE0 && lead <= 0xEF)
-    return 3;
-  if (lead >= 0xF0 && lead <= 0xF4)
-    return 4;
-  return 0;
+bool isContinuation(int unit) {
+  return unit >= 0 && unit <= 0xFF && isUtf8Continuation(static_cast<unsigned char>(unit));
 }
 
-std::optional<Key> decodeUtf8(const std::vector<int>& units) {
-  const int length = static_cast<int>(units.size());
-  char32_t code = static_cast<char32_t>(units[0] & (0x7F >> length));
-  for (std::size_t i = 1; i < units.size(); ++i) {
-    code = (code << 6) | static_cast<char32_t>(units[i] & 0x3F);
+// Pre: unit is a byte.
+bool startsCharacter(int unit) {
+  return utf8Length(static_cast<unsigned char>(unit)) > 1;
+}
+
+// Pre: units hold as many bytes as their lead byte calls for.
+std::optional<Key> characterKey(const std::vector<int>& units) {
+  std::string bytes;
+  for (const int unit : units) {
+    bytes += static_cast<char>(unit);
   }
-  const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-  if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+  const auto character = decodeUtf8Character(bytes);
+  if (!character) {
     return std::nullopt;
   }
-  if (const auto cp437 = unicodeToCp437(code); cp437 && *cp437 >= 0x80) {
+  if (const auto cp437 = unicodeToCp437(character->code); cp437 && *cp437 >= 0x80) {
     return Key{*cp437, 0};
   }
   return std::nullopt;  // a character code page 437 lacks: dropped
@@ -269,7 +252,7 @@ void append(std::vector<Key>& keys, std::optional<Key> key) {
 void startUnit(KeyDecoderState& state, int unit, std::vector<Key>& keys) {
   if (unit >= 256) {
     append(keys, cursesKey(unit));
-  } else if (unit == ESC || utf8Length(unit) > 0) {
+  } else if (unit == keys::ESC || startsCharacter(unit)) {
     state.pending.push_back(unit);
   } else if (unit < 0x80) {
     append(keys, byteKey(unit));
@@ -289,15 +272,15 @@ void afterEscape(KeyDecoderState& state, int unit, std::vector<Key>& keys) {
     return;
   }
   if (unit == '\t') {  // the Linux console's Shift+Tab
-    keys.push_back(extendedKey(15));
+    keys.push_back(keys::SHIFT_TAB);
     return;
   }
   if (unit >= KEY_F(1) && unit <= KEY_F(10)) {  // Alt+F1-F10 sent as an Esc prefix
-    keys.push_back(extendedKey(static_cast<std::uint8_t>(104 + unit - KEY_F(1))));
+    keys.push_back(keys::ALT_F(1 + unit - KEY_F(1)));
     return;
   }
   // Esc pressed just before another key: both count.
-  keys.push_back(charKey(ESC));
+  keys.push_back(keys::ESC_KEY);
   startUnit(state, unit, keys);
 }
 
@@ -329,14 +312,15 @@ void insideSequence(KeyDecoderState& state, int unit, std::vector<Key>& keys) {
 
 // Pre: state.pending starts with a UTF-8 lead byte.
 void insideCharacter(KeyDecoderState& state, int unit, std::vector<Key>& keys) {
-  if (unit < 0x80 || unit > 0xBF) {
+  if (!isContinuation(unit)) {
     state.pending.clear();
     startUnit(state, unit, keys);
     return;
   }
   state.pending.push_back(unit);
-  if (static_cast<int>(state.pending.size()) == utf8Length(state.pending[0])) {
-    append(keys, decodeUtf8(state.pending));
+  if (static_cast<int>(state.pending.size()) ==
+      utf8Length(static_cast<unsigned char>(state.pending[0]))) {
+    append(keys, characterKey(state.pending));
     state.pending.clear();
   }
 }
@@ -347,7 +331,7 @@ std::vector<Key> feedKeyInput(KeyDecoderState& state, int unit) {
   std::vector<Key> keys;
   if (state.pending.empty()) {
     startUnit(state, unit, keys);
-  } else if (state.pending[0] != ESC) {
+  } else if (state.pending[0] != keys::ESC) {
     insideCharacter(state, unit, keys);
   } else if (state.pending.size() == 1) {
     afterEscape(state, unit, keys);
@@ -359,9 +343,9 @@ std::vector<Key> feedKeyInput(KeyDecoderState& state, int unit) {
 
 std::vector<Key> endKeyInput(KeyDecoderState& state) {
   std::vector<Key> keys;
-  if (state.pending.size() == 1 && state.pending[0] == ESC) {
-    keys.push_back(charKey(ESC));
-  } else if (state.pending.size() == 2 && state.pending[0] == ESC) {
+  if (state.pending.size() == 1 && state.pending[0] == keys::ESC) {
+    keys.push_back(keys::ESC_KEY);
+  } else if (state.pending.size() == 2 && state.pending[0] == keys::ESC) {
     // Esc then '[' or 'O' typed together: Alt+O is a real key, Alt+[ has none.
     if (const auto alt = altLetter(state.pending[1])) {
       keys.push_back(*alt);
@@ -377,5 +361,5 @@ bool keyInputOpen(const KeyDecoderState& state) {
 }
 
 bool keyInputAwaitsMore(const KeyDecoderState& state) {
-  return keyInputOpen(state) && state.pending[0] != ESC;
+  return keyInputOpen(state) && state.pending[0] != keys::ESC;
 }

@@ -2,17 +2,12 @@
 
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 
 #include "platform/platform.h"
+#include "platform/terminal/terminal_unavailable.h"
 
-// No usable terminal (standard input or output not a terminal, or an unknown TERM).
-struct TerminalUnavailable : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// The real backend: sets the terminal up on construction and restores it on
-// destruction, whatever way the program leaves.
+// The real backend: sets the terminal up on construction (TerminalUnavailable when
+// it cannot) and restores it on destruction, whatever way the program leaves.
 class TerminalPlatform {
  public:
   // programDirectory: where the running program lives; companion programs are

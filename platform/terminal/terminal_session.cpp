@@ -15,7 +15,7 @@
 #include "platform/terminal/colour_capability.h"
 #include "platform/terminal/signal_watch.h"
 #include "platform/terminal/terminal_description.h"
-#include "platform/terminal/terminal_platform.h"
+#include "platform/terminal/terminal_unavailable.h"
 
 namespace {
 

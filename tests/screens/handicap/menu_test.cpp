@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::uint8_t MONO_NORMAL = 0x0F;     // bright white on black
 constexpr std::uint8_t MONO_HIGHLIGHT = 0x70;  // black on the light grey that stands in for 15
-constexpr std::uint8_t COLOUR_NORMAL = 0x1F;   // bright white on blue
 
 struct Menus : HandicapScreen {
   // The main menu's items in the shared menu state, without drawing anything.

@@ -30,6 +30,10 @@ struct Case {
   std::vector<DriverCommand> expected;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << testing::PrintToString(c.stream);
+}
+
 class RecogniserStream : public testing::TestWithParam<Case> {};
 
 TEST_P(RecogniserStream, GivesExactlyTheCommandsWritten) {

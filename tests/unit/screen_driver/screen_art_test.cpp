@@ -22,6 +22,10 @@ struct Pair {
   const char* colour;
 };
 
+void PrintTo(const Pair& pair, std::ostream* out) {
+  *out << pair.monochrome << " and " << pair.colour;
+}
+
 constexpr std::array<Pair, 7> ALL_SCREENS = {{{"kvzmono", "kvzcolor"},
                                               {"qrd40m", "qrd40c"},
                                               {"hmen4mg", "hmen4cg"},
@@ -156,6 +160,10 @@ struct FormCase {
   bool colour;
   const std::vector<Field>* fields;
 };
+
+void PrintTo(const FormCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class FormBackground : public testing::TestWithParam<FormCase> {};
 

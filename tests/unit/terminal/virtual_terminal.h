@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/terminal/attribute_style.h"
+#include "platform/utf8.h"
 
 // A small terminal for the writer's tests: it understands the sequences the writer
 // sends and keeps cells, cursor and style. It records whether the writer ever
@@ -43,9 +44,14 @@ class VirtualTerminal {
         unexpected += "control " + std::to_string(byte) + "; ";
         ++i;
       } else {
-        const std::size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-        print(std::string(bytes.substr(i, length)));
-        i += length;
+        const auto character = decodeUtf8Character(bytes.substr(i));
+        if (!character) {
+          unexpected += "invalid UTF-8; ";
+          ++i;
+          continue;
+        }
+        print(std::string(bytes.substr(i, character->length)));
+        i += character->length;
       }
     }
   }

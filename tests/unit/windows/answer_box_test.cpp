@@ -67,7 +67,7 @@ TEST_F(AnswerBox, EscAnswersWithTheEscCharacter) {
 }
 
 TEST_F(AnswerBox, ExtendedKeyCountsAsItsScanCodeCharacter) {
-  ask("Sure? (Y/N)", {extendedKey(89)});  // Shift+F6
+  ask("Sure? (Y/N)", {keys::SHIFT_F(6)});  // scan code 89, a "Y"
   EXPECT_EQ(answer, 'Y');
 }
 

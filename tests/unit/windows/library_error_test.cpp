@@ -5,6 +5,7 @@
 
 #include "nscroll/answer_box.h"
 #include "nscroll/scroll_list.h"
+#include "platform/utf8.h"
 #include "support/screen_expect.h"
 #include "wind_rez/window_text.h"
 #include "window_fixture.h"
@@ -117,14 +118,6 @@ const ErrorCase cases[] = {
      21, "│ ERROR 5 - GETANS: SHADOW WON'T FIT │"},
 };
 
-int cellCount(std::string_view utf8) {
-  int cells = 0;
-  for (const char byte : utf8) {
-    cells += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
-  }
-  return cells;
-}
-
 class LibraryError : public WindowTest, public ::testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(LibraryError, ShowsTheNumberedBoxOnRowsTwelveToFourteenAndEndsAfterAKey) {
@@ -139,7 +132,7 @@ TEST_P(LibraryError, ShowsTheNumberedBoxOnRowsTwelveToFourteenAndEndsAfterAKey) 
   EXPECT_EQ(host.keyboard.keysLeft(), 0U) << "waits for one key";
   EXPECT_EQ(host.sound.beeps, 1);
 
-  const int width = cellCount(c.middle);
+  const int width = static_cast<int>(decodeUtf8(c.middle).value().size());
   std::string rule;
   for (int i = 0; i < width; ++i) {
     rule += "─";
