@@ -2,6 +2,8 @@
 
 #include "enrol/order_prompts.h"
 
+namespace enrol {
+
 namespace {
 
 bool boxTicked(const OrderRecord& order, int field) {
@@ -52,3 +54,5 @@ void computeOrder(TextScreen& screen, OrderRecord& order) {
   order.mediumText = boxTicked(order, order_field::DISK_525) ? "5.25 inch" : "3.5 inch";
   choosePayment(order);
 }
+
+}  // namespace enrol

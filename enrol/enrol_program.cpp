@@ -7,6 +7,8 @@
 #include "enrol/order_prompts.h"
 #include "platform/screen_routines.h"
 
+namespace enrol {
+
 namespace {
 
 // The dialogue's steps; each returns the one that follows.
@@ -108,3 +110,5 @@ void runEnrol(Platform& platform) {
   clearToTopLeft(platform.screen);
   platform.screen.showCursor(true);
 }
+
+}  // namespace enrol

@@ -4,6 +4,8 @@
 #include "forms/form_engine.h"
 #include "platform/platform.h"
 
+namespace enrol {
+
 // The order form program's forms hold at most this many fields.
 inline constexpr int MAX_FORM_FIELDS = 20;
 
@@ -23,3 +25,5 @@ struct EnrolProgram {
 // The whole order form dialogue, from the first edit of the form to the confirmed
 // exit; the screen is left cleared with the cursor at row 1, column 1.
 void runEnrol(Platform& platform);
+
+}  // namespace enrol

@@ -1,5 +1,7 @@
 #include "enrol/enrol_usage.h"
 
+namespace enrol {
+
 std::string enrolUsage() {
   return usageText(
       "enrol",
@@ -10,3 +12,5 @@ std::string enrolUsage() {
       "when ENROL_PRINT_COMMAND is set and not empty, piped to that command (such as lp\n"
       "or lp -d office).\n");
 }
+
+}  // namespace enrol

@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
   // The arguments are read first: a request for help must not touch the terminal.
   const CommandLine command = readStandardCommand("enrol", argc, argv);
   if (command.request != CommandRequest::Run) {
-    return answerWithoutTerminal(command, {"enrol", enrolUsage(), PROGRAM_VERSION});
+    return answerWithoutTerminal(command, {"enrol", enrol::enrolUsage(), PROGRAM_VERSION});
   }
-  return runOnTerminal("enrol", argc, argv, runEnrol);
+  return runOnTerminal("enrol", argc, argv, enrol::runEnrol);
 }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace enrol {
+
 // Where registrations go: shown under "Send Your Registration Form To:" and printed
 // at the head and foot of the registration form.
 
@@ -16,3 +18,5 @@ inline constexpr std::string_view MAKER_ORDER_LINE = "Toll-free orders: 1-800-55
 inline constexpr std::string_view MAKER_SCREEN_LINE_1 = "1207 Harrow Lane, P.O. Box 4471";
 inline constexpr std::string_view MAKER_SCREEN_LINE_2 = MAKER_CITY_LINE;
 inline constexpr std::string_view MAKER_SCREEN_LINE_3 = MAKER_TELEPHONE;
+
+}  // namespace enrol

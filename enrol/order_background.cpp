@@ -5,6 +5,8 @@
 #include "enrol/maker.h"
 #include "enrol/products.h"
 
+namespace enrol {
+
 namespace {
 
 // The frame, in code page 437.
@@ -137,3 +139,5 @@ void drawOrderBackground(TextScreen& screen) {
     screen.writeText(rows[number - 1]);
   }
 }
+
+}  // namespace enrol

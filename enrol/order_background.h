@@ -5,6 +5,8 @@
 
 #include "platform/text_screen.h"
 
+namespace enrol {
+
 // The order form's background: a CP437 frame with the captions, the product list
 // and the maker's address, drawn in bright white on black.
 
@@ -15,3 +17,5 @@ std::array<std::string, BACKGROUND_ROWS> orderBackgroundRows();
 
 // Clears the screen and writes the 24 rows from column 1.
 void drawOrderBackground(TextScreen& screen);
+
+}  // namespace enrol

@@ -2,6 +2,8 @@
 
 #include "common/text_rules.h"
 
+namespace enrol {
+
 namespace {
 
 using namespace order_field;
@@ -62,3 +64,5 @@ std::optional<OrderFieldRejection> checkOrderFieldLeft(OrderRecord& order,
   }
   return std::nullopt;
 }
+
+}  // namespace enrol

@@ -7,6 +7,8 @@
 
 #include "enrol/order_record.h"
 
+namespace enrol {
+
 // The order form's own checks, made when the user leaves a field.
 
 struct OrderFieldRejection {
@@ -21,3 +23,5 @@ struct OrderFieldRejection {
 std::optional<OrderFieldRejection> checkOrderFieldLeft(OrderRecord& order,
                                                        const std::vector<std::string>& fieldText,
                                                        int field);
+
+}  // namespace enrol

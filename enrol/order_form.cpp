@@ -4,6 +4,8 @@
 #include "enrol/order_prompts.h"
 #include "platform/screen_routines.h"
 
+namespace enrol {
+
 namespace {
 
 const std::vector<std::string> ORDER_FIELD_ROWS = {
@@ -61,3 +63,5 @@ FormDef makeOrderForm(OrderRecord& order, Platform& platform) {
   };
   return form;
 }
+
+}  // namespace enrol

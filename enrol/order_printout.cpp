@@ -6,6 +6,8 @@
 #include "enrol/maker.h"
 #include "enrol/order_prompts.h"
 
+namespace enrol {
+
 namespace {
 
 constexpr char FORM_FEED = 12;
@@ -125,3 +127,5 @@ std::string orderFormText(const OrderRecord& order) {
 bool printOrderForm(Printer& printer, const OrderRecord& order) {
   return printer.print(orderFormText(order));
 }
+
+}  // namespace enrol

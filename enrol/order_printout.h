@@ -6,6 +6,8 @@
 #include "enrol/order_record.h"
 #include "platform/platform.h"
 
+namespace enrol {
+
 // The registration form as it goes to the printer: lines ending in LF, the print
 // column reached with blanks, one form feed at the end of the copy.
 
@@ -23,3 +25,5 @@ std::string orderFormText(const OrderRecord& order);
 
 // Hands one copy to the printer at once. False when it could not be printed.
 bool printOrderForm(Printer& printer, const OrderRecord& order);
+
+}  // namespace enrol

@@ -6,6 +6,8 @@
 #include "common/text_rules.h"
 #include "platform/screen_routines.h"
 
+namespace enrol {
+
 namespace {
 
 constexpr int PROMPT_WIDTH = 42;
@@ -61,3 +63,5 @@ void showFeeTotal(TextScreen& screen, const OrderRecord& order) {
   screen.moveCursor(FEE_TOTAL_ROW, FEE_TOTAL_COLUMN);
   screen.writeText(moneyText(order.feeTotal));
 }
+
+}  // namespace enrol

@@ -6,6 +6,8 @@
 #include "enrol/order_record.h"
 #include "platform/platform.h"
 
+namespace enrol {
+
 // The prompt area (rows 22 and 23 of the left part), the status line and the fee
 // total of the order form.
 
@@ -28,3 +30,5 @@ void readYesNo(Keyboard& keyboard, OrderRecord& order);
 // A money value in the picture "####.##".
 std::string moneyText(float value);
 void showFeeTotal(TextScreen& screen, const OrderRecord& order);
+
+}  // namespace enrol

@@ -1,5 +1,7 @@
 #include "enrol/order_record.h"
 
+namespace enrol {
+
 bool isTicked(std::string_view boxText) {
   return boxText > std::string_view(" ");
 }
@@ -12,3 +14,5 @@ void loadOrderDefaults(OrderRecord& order) {
   order.fieldText[order_field::CARD_NUMBER] = "    -    -    -";
   order.fieldText[order_field::EXPIRATION] = "  /";
 }
+
+}  // namespace enrol

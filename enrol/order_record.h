@@ -6,6 +6,8 @@
 
 #include "enrol/products.h"
 
+namespace enrol {
+
 // The order form's fields, numbered as the form engine numbers them.
 inline constexpr int ORDER_FIELD_COUNT = 19;
 namespace order_field {
@@ -51,3 +53,5 @@ bool isTicked(std::string_view boxText);
 
 // The values of a fresh form: all empty but the country and the card layout.
 void loadOrderDefaults(OrderRecord& order);
+
+}  // namespace enrol

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+namespace enrol {
+
 // The products that can be registered, in the order of the form's boxes.
 
 inline constexpr int PRODUCT_COUNT = 6;
@@ -24,3 +26,5 @@ inline constexpr std::array<Product, PRODUCT_COUNT> PRODUCTS{{
     {"Video Pontoon", 30},
     {"Diamond Statbook", 30},
 }};
+
+}  // namespace enrol

@@ -40,7 +40,7 @@ class EnrolDialogue : public ::testing::Test {
   // Runs the program until it ends (true) or the scripted keys run out (false).
   bool run() {
     try {
-      runEnrol(headless.platform);
+      enrol::runEnrol(headless.platform);
       return true;
     } catch (const ScriptEnded&) {
       return false;

@@ -21,13 +21,13 @@ class OrderBackground : public ::testing::Test {
  protected:
   void SetUp() override {
     screen.setColours(2, 4);
-    drawOrderBackground(screen);
+    enrol::drawOrderBackground(screen);
   }
   TextScreen screen;
 };
 
 TEST_F(OrderBackground, EveryRowIsEightyCharacters) {
-  for (const std::string& row : orderBackgroundRows()) {
+  for (const std::string& row : enrol::orderBackgroundRows()) {
     EXPECT_EQ(row.size(), 80u);
   }
 }

@@ -8,10 +8,10 @@
 
 namespace {
 
-using namespace order_field;
+using namespace enrol::order_field;
 
 std::vector<std::string> blankForm() {
-  std::vector<std::string> texts(ORDER_FIELD_COUNT + 1, " ");
+  std::vector<std::string> texts(enrol::ORDER_FIELD_COUNT + 1, " ");
   texts[CARD_NUMBER] = "    -    -    -    ";
   texts[EXPIRATION] = "  /  ";
   return texts;
@@ -39,9 +39,9 @@ TEST_P(OrderChecks, MessageContinueTextAndNextField) {
   for (const auto& [field, text] : c.texts) {
     texts[static_cast<std::size_t>(field)] = text;
   }
-  OrderRecord order;
+  enrol::OrderRecord order;
   order.cardFlag = c.cardFlag;
-  const auto rejection = checkOrderFieldLeft(order, texts, c.field);
+  const auto rejection = enrol::checkOrderFieldLeft(order, texts, c.field);
   if (c.message == nullptr) {
     EXPECT_FALSE(rejection.has_value());
     return;
@@ -165,23 +165,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CardFlag, SetOnlyWhenTheMasterCardBoxIsLeftWithOnePaymentType) {
   std::vector<std::string> texts = blankForm();
-  OrderRecord order;
+  enrol::OrderRecord order;
   texts[PAY_VISA] = "X";
-  EXPECT_FALSE(checkOrderFieldLeft(order, texts, PAY_VISA).has_value());
+  EXPECT_FALSE(enrol::checkOrderFieldLeft(order, texts, PAY_VISA).has_value());
   EXPECT_FALSE(order.cardFlag);  // leaving the VISA box does not set it
-  EXPECT_FALSE(checkOrderFieldLeft(order, texts, PAY_MASTERCARD).has_value());
+  EXPECT_FALSE(enrol::checkOrderFieldLeft(order, texts, PAY_MASTERCARD).has_value());
   EXPECT_TRUE(order.cardFlag);
 
   texts[PAY_CHECK] = "X";  // two boxes: rejected, the flag stays as it was
-  EXPECT_TRUE(checkOrderFieldLeft(order, texts, PAY_MASTERCARD).has_value());
+  EXPECT_TRUE(enrol::checkOrderFieldLeft(order, texts, PAY_MASTERCARD).has_value());
   EXPECT_TRUE(order.cardFlag);
 
   texts[PAY_VISA] = " ";
-  EXPECT_FALSE(checkOrderFieldLeft(order, texts, PAY_MASTERCARD).has_value());
+  EXPECT_FALSE(enrol::checkOrderFieldLeft(order, texts, PAY_MASTERCARD).has_value());
   EXPECT_FALSE(order.cardFlag);
   texts[PAY_CHECK] = " ";
   texts[PAY_MASTERCARD] = "X";
-  EXPECT_FALSE(checkOrderFieldLeft(order, texts, PAY_MASTERCARD).has_value());
+  EXPECT_FALSE(enrol::checkOrderFieldLeft(order, texts, PAY_MASTERCARD).has_value());
   EXPECT_TRUE(order.cardFlag);
 }
 

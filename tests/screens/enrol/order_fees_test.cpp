@@ -9,11 +9,11 @@
 
 namespace {
 
-using namespace order_field;
+using namespace enrol::order_field;
 
-OrderRecord orderTicking(const std::vector<int>& fields, const std::string& tick = "X") {
-  OrderRecord order;
-  loadOrderDefaults(order);
+enrol::OrderRecord orderTicking(const std::vector<int>& fields, const std::string& tick = "X") {
+  enrol::OrderRecord order;
+  enrol::loadOrderDefaults(order);
   for (int field : fields) {
     order.fieldText[field] = tick;
   }
@@ -36,8 +36,8 @@ class FeeRules : public ::testing::TestWithParam<FeeCase> {};
 TEST_P(FeeRules, TotalAndCount) {
   const FeeCase& c = GetParam();
   TextScreen screen;
-  OrderRecord order = orderTicking(c.productFields);
-  computeOrder(screen, order);
+  enrol::OrderRecord order = orderTicking(c.productFields);
+  enrol::computeOrder(screen, order);
   EXPECT_FLOAT_EQ(order.feeTotal, c.total);
   EXPECT_EQ(order.productCount, c.count);
 }
@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Orders, FeeRules,
 
 TEST(FeeRules, FirstTickedProductCostsFullPriceAndEveryFurtherOneTenLess) {
   TextScreen screen;
-  OrderRecord order = orderTicking({14, 15});
-  computeOrder(screen, order);
+  enrol::OrderRecord order = orderTicking({14, 15});
+  enrol::computeOrder(screen, order);
   EXPECT_TRUE(order.ticked[0]);
   EXPECT_TRUE(order.ticked[1]);
   EXPECT_FALSE(order.ticked[2]);
@@ -62,35 +62,35 @@ TEST(FeeRules, FirstTickedProductCostsFullPriceAndEveryFurtherOneTenLess) {
 
   // Tailor first in table order when Galloway is not ticked: full price.
   order = orderTicking({15, 16});
-  computeOrder(screen, order);
+  enrol::computeOrder(screen, order);
   EXPECT_FLOAT_EQ(order.linePrice[1], 75);
   EXPECT_FLOAT_EQ(order.linePrice[2], 20);
 }
 
 TEST(FeeRules, TheTotalIsShownInItsPictureBlackOnLightGrey) {
   TextScreen screen;
-  OrderRecord order = orderTicking({14, 15, 16, 17, 18, 19});
-  computeOrder(screen, order);
+  enrol::OrderRecord order = orderTicking({14, 15, 16, 17, 18, 19});
+  enrol::computeOrder(screen, order);
   EXPECT_EQ(screen.rowText(17).substr(70, 7), " 175.00");
   EXPECT_EQ(screen.cell(17, 71).attribute, makeAttribute(0, 7));
   EXPECT_EQ(screen.cell(17, 77).attribute, makeAttribute(0, 7));
   EXPECT_EQ(screen.cell(17, 78).attribute, TextScreen().cell(17, 78).attribute);
 
   order = orderTicking({});
-  computeOrder(screen, order);
+  enrol::computeOrder(screen, order);
   EXPECT_EQ(screen.rowText(17).substr(70, 7), "   0.00");
 }
 
 TEST(Ticks, AnyCharacterOtherThanBlankCountsAsATick) {
   for (const std::string tick : {"X", "x", "1", "-", "*", "?"}) {
-    EXPECT_TRUE(isTicked(tick)) << tick;
+    EXPECT_TRUE(enrol::isTicked(tick)) << tick;
   }
   for (const std::string blank : {"", " "}) {
-    EXPECT_FALSE(isTicked(blank)) << '"' << blank << '"';
+    EXPECT_FALSE(enrol::isTicked(blank)) << '"' << blank << '"';
   }
   TextScreen screen;
-  OrderRecord order = orderTicking({14, DISK_525, PAY_MASTERCARD}, "k");
-  computeOrder(screen, order);
+  enrol::OrderRecord order = orderTicking({14, DISK_525, PAY_MASTERCARD}, "k");
+  enrol::computeOrder(screen, order);
   EXPECT_EQ(order.productCount, 1);
   EXPECT_EQ(order.mediumText, "5.25 inch");
   EXPECT_EQ(order.paymentText, "Master Card");
@@ -98,14 +98,14 @@ TEST(Ticks, AnyCharacterOtherThanBlankCountsAsATick) {
 
 TEST(Medium, FiveAndAQuarterWhenItsBoxIsTickedElseThreeAndAHalf) {
   TextScreen screen;
-  OrderRecord order = orderTicking({});
-  computeOrder(screen, order);
+  enrol::OrderRecord order = orderTicking({});
+  enrol::computeOrder(screen, order);
   EXPECT_EQ(order.mediumText, "3.5 inch");
   order = orderTicking({DISK_35});
-  computeOrder(screen, order);
+  enrol::computeOrder(screen, order);
   EXPECT_EQ(order.mediumText, "3.5 inch");
   order = orderTicking({DISK_525, DISK_35});
-  computeOrder(screen, order);
+  enrol::computeOrder(screen, order);
   EXPECT_EQ(order.mediumText, "5.25 inch");
 }
 
@@ -125,8 +125,8 @@ class Payment : public ::testing::TestWithParam<PaymentCase> {};
 TEST_P(Payment, TextAndCardFlag) {
   const PaymentCase& c = GetParam();
   TextScreen screen;
-  OrderRecord order = orderTicking(c.boxes);
-  computeOrder(screen, order);
+  enrol::OrderRecord order = orderTicking(c.boxes);
+  enrol::computeOrder(screen, order);
   EXPECT_EQ(order.paymentText, c.text);
   EXPECT_EQ(order.cardFlag, c.card);
 }
@@ -143,11 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Payment, UntickingEveryBoxLeavesNoEarlierCardChoiceBehind) {
   TextScreen screen;
-  OrderRecord order = orderTicking({PAY_VISA});
-  computeOrder(screen, order);
+  enrol::OrderRecord order = orderTicking({PAY_VISA});
+  enrol::computeOrder(screen, order);
   ASSERT_TRUE(order.cardFlag);
   order.fieldText[PAY_VISA] = " ";
-  computeOrder(screen, order);
+  enrol::computeOrder(screen, order);
   EXPECT_EQ(order.paymentText, "");
   EXPECT_FALSE(order.cardFlag);
 }

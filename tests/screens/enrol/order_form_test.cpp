@@ -13,12 +13,12 @@
 
 namespace {
 
-using namespace order_field;
+using namespace enrol::order_field;
 
 class OrderFormEdit : public ::testing::Test {
  protected:
   HeadlessPlatform headless{"."};
-  EnrolProgram program{headless.platform};
+  enrol::EnrolProgram program{headless.platform};
   PromptTrail trail{headless};
 
   // Edits the form until it ends (true) or the scripted keys run out (false).
@@ -149,7 +149,7 @@ TEST_F(OrderFormEdit, DrawsItsOwnBackgroundAndSetsNoBorder) {
   ASSERT_TRUE(edit());
   EXPECT_EQ(headless.screen.border(), 5);
   TextScreen background;
-  drawOrderBackground(background);
+  enrol::drawOrderBackground(background);
   EXPECT_EQ(headless.screen.rowText(1), background.rowText(1));
   EXPECT_EQ(headless.screen.rowText(24), background.rowText(24));
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace order_field;
+using namespace enrol::order_field;
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
@@ -37,8 +37,8 @@ std::string padded(std::string text, std::size_t width) {
 }
 
 // A filled-in order as the form engine hands it back: every text at its width.
-OrderRecord fullOrder() {
-  OrderRecord order;
+enrol::OrderRecord fullOrder() {
+  enrol::OrderRecord order;
   order.fieldText[NAME] = padded("JOHN Q. PUBLIC", 34);
   order.fieldText[ADDRESS] = padded("12 ELM STREET", 34);
   order.fieldText[CITY] = padded("SPRINGFIELD", 34);
@@ -52,20 +52,20 @@ OrderRecord fullOrder() {
   order.fieldText[PAY_MASTERCARD] = " ";
   order.fieldText[CARD_NUMBER] = "4123-4567-8901-2345";
   order.fieldText[EXPIRATION] = "12/93";
-  for (int field = FIRST_PRODUCT; field <= ORDER_FIELD_COUNT; ++field) {
+  for (int field = FIRST_PRODUCT; field <= enrol::ORDER_FIELD_COUNT; ++field) {
     order.fieldText[field] = " ";
   }
   order.fieldText[FIRST_PRODUCT] = "X";
   order.fieldText[FIRST_PRODUCT + 1] = "X";
   TextScreen screen;
-  computeOrder(screen, order);
+  enrol::computeOrder(screen, order);
   return order;
 }
 
 TEST(Printout, AFullOrderLineByLine) {
   const std::string expected = expectedFile("full_order.prn");
   ASSERT_FALSE(expected.empty());
-  const std::string printed = orderFormText(fullOrder());
+  const std::string printed = enrol::orderFormText(fullOrder());
   const auto want = linesOf(expected);
   const auto got = linesOf(printed);
   ASSERT_EQ(got.size(), want.size());
@@ -77,10 +77,10 @@ TEST(Printout, AFullOrderLineByLine) {
 
 TEST(Printout, EachCopyGoesToThePrinterAtOnceEndingInAFormFeed) {
   HeadlessPrinter printer;
-  const OrderRecord order = fullOrder();
-  ASSERT_TRUE(printOrderForm(printer, order));
-  ASSERT_TRUE(printOrderForm(printer, order));
-  const std::string copy = orderFormText(order);
+  const enrol::OrderRecord order = fullOrder();
+  ASSERT_TRUE(enrol::printOrderForm(printer, order));
+  ASSERT_TRUE(enrol::printOrderForm(printer, order));
+  const std::string copy = enrol::orderFormText(order);
   EXPECT_EQ(copy.back(), '\f');
   EXPECT_EQ(copy.find('\f'), copy.size() - 1);
   EXPECT_EQ(printer.printed, copy + copy);
@@ -89,44 +89,44 @@ TEST(Printout, EachCopyGoesToThePrinterAtOnceEndingInAFormFeed) {
 TEST(Printout, AFailingPrinterIsReported) {
   HeadlessPrinter printer;
   printer.failing = true;
-  EXPECT_FALSE(printOrderForm(printer, fullOrder()));
+  EXPECT_FALSE(enrol::printOrderForm(printer, fullOrder()));
 }
 
 TEST(Printout, NoProductTickedGivesNoProductLineAndAZeroTotal) {
-  OrderRecord order = fullOrder();
+  enrol::OrderRecord order = fullOrder();
   order.fieldText[FIRST_PRODUCT] = " ";
   order.fieldText[FIRST_PRODUCT + 1] = " ";
   TextScreen screen;
-  computeOrder(screen, order);
-  const auto lines = linesOf(orderFormText(order));
+  enrol::computeOrder(screen, order);
+  const auto lines = linesOf(enrol::orderFormText(order));
   const std::vector<std::string> around(lines.begin() + 21, lines.begin() + 24);
   EXPECT_EQ(around, (std::vector<std::string>{"          ", "          ",
                                               "         TOTAL               $   0.00"}));
-  for (const auto& product : PRODUCTS) {
-    EXPECT_EQ(orderFormText(order).find(product.name), std::string::npos) << product.name;
+  for (const auto& product : enrol::PRODUCTS) {
+    EXPECT_EQ(enrol::orderFormText(order).find(product.name), std::string::npos) << product.name;
   }
 }
 
 TEST(Printout, PaymentByCheckHasNoCardLine) {
-  OrderRecord order = fullOrder();
+  enrol::OrderRecord order = fullOrder();
   order.fieldText[PAY_VISA] = " ";
   order.fieldText[PAY_CHECK] = "X";
   TextScreen screen;
-  computeOrder(screen, order);
-  const std::string text = orderFormText(order);
+  enrol::computeOrder(screen, order);
+  const std::string text = enrol::orderFormText(order);
   EXPECT_NE(text.find("\n         Payment type: Check/Money Order\n"), std::string::npos);
   EXPECT_EQ(text.find("Card No."), std::string::npos);
   EXPECT_EQ(text.find("4123"), std::string::npos);
-  EXPECT_EQ(linesOf(text).size(), linesOf(orderFormText(fullOrder())).size() - 1);
+  EXPECT_EQ(linesOf(text).size(), linesOf(enrol::orderFormText(fullOrder())).size() - 1);
 }
 
 TEST(Printout, NoPaymentChosenSaysSoAndPrintsNoCardAfterAnEarlierCardChoice) {
-  OrderRecord order = fullOrder();
+  enrol::OrderRecord order = fullOrder();
   ASSERT_TRUE(order.cardFlag);
   order.fieldText[PAY_VISA] = " ";
   TextScreen screen;
-  computeOrder(screen, order);
-  const std::string text = orderFormText(order);
+  enrol::computeOrder(screen, order);
+  const std::string text = enrol::orderFormText(order);
   EXPECT_NE(text.find("\n         Payment type: not chosen\n"), std::string::npos);
   EXPECT_EQ(text.find("VISA"), std::string::npos);
   EXPECT_EQ(text.find("Card No."), std::string::npos);
@@ -134,10 +134,10 @@ TEST(Printout, NoPaymentChosenSaysSoAndPrintsNoCardAfterAnEarlierCardChoice) {
 
 TEST(Printout, IndentedAndCentredColumns) {
   std::string page;
-  printIndented(page, "abc");
-  printCentred(page, "Registration Form");   // 17 long: INT(63 / 2) = column 31
-  printCentred(page, "ab");                  // column 39
-  printCentred(page, std::string(80, 'x'));  // column 0 would be off the page
+  enrol::printIndented(page, "abc");
+  enrol::printCentred(page, "Registration Form");   // 17 long: INT(63 / 2) = column 31
+  enrol::printCentred(page, "ab");                  // column 39
+  enrol::printCentred(page, std::string(80, 'x'));  // column 0 would be off the page
   EXPECT_EQ(page, "         abc\n" + std::string(30, ' ') + "Registration Form\n" +
                       std::string(38, ' ') + "ab\n" + std::string(80, 'x') + "\n");
 }

@@ -20,7 +20,7 @@ class Prompts : public ::testing::Test {
 };
 
 TEST_F(Prompts, LinesStandAtIntOfFortyTwoLessLengthOverTwoWithABeep) {
-  showPrompt(headless.platform, "Be Sure Printer Is On Line.", "Strike Any Key to Print.");
+  enrol::showPrompt(headless.platform, "Be Sure Printer Is On Line.", "Strike Any Key to Print.");
   // 27 characters: INT(15 / 2) = 7; 24 characters: column 9.
   EXPECT_EQ(text(22, 6, 29), " Be Sure Printer Is On Line. ");
   EXPECT_EQ(text(23, 8, 26), " Strike Any Key to Print. ");
@@ -30,11 +30,11 @@ TEST_F(Prompts, LinesStandAtIntOfFortyTwoLessLengthOverTwoWithABeep) {
 }
 
 TEST_F(Prompts, AShortSecondLineAndAnEmptyOne) {
-  showPrompt(headless.platform, "Is This Correct? (Y/N)", " ");
+  enrol::showPrompt(headless.platform, "Is This Correct? (Y/N)", " ");
   EXPECT_EQ(text(22, 9, 24), " Is This Correct? (Y/N) ");  // 22 characters: column 10
   EXPECT_EQ(screen.cell(23, 20).character, ' ');           // " ": column INT(41 / 2) = 20
   EXPECT_EQ(screen.cursor().column, 21);
-  showPrompt(headless.platform, "x", "");
+  enrol::showPrompt(headless.platform, "x", "");
   EXPECT_EQ(screen.cursor().row, 23);
   EXPECT_EQ(screen.cursor().column, 20);  // an empty line counts as two wide
 }
@@ -44,12 +44,13 @@ TEST_F(Prompts, ANewPromptClearsTheOldOneButNotTheFrame) {
     screen.setCell(row, 1, Cell{'|', 0x0F});
     screen.setCell(row, 44, Cell{'|', 0x0F});
   }
-  showPrompt(headless.platform, "Print The Registration Form? (Y/N)", "Print Another Copy? (Y/N)");
-  showPrompt(headless.platform, "Fix It Now? (Y/N)", " ");
+  enrol::showPrompt(headless.platform, "Print The Registration Form? (Y/N)",
+                    "Print Another Copy? (Y/N)");
+  enrol::showPrompt(headless.platform, "Fix It Now? (Y/N)", " ");
   // 17 characters: column 12.
   EXPECT_EQ(text(22, 1, 44), "|          Fix It Now? (Y/N)               |");
   EXPECT_EQ(text(23, 1, 44), "|" + std::string(42, ' ') + "|");
-  clearPrompt(screen);
+  enrol::clearPrompt(screen);
   EXPECT_EQ(text(22, 1, 44), "|" + std::string(42, ' ') + "|");
   EXPECT_EQ(screen.cell(22, 2).attribute, makeAttribute(7, 0));
 }
@@ -58,30 +59,30 @@ TEST_F(Prompts, ClearStatusLineBlanks78CellsOfRow25InLightGrey) {
   screen.setColours(0, 7);
   screen.moveCursor(25, 1);
   screen.writeText(std::string(80, '*'));
-  clearStatusLine(screen);
+  enrol::clearStatusLine(screen);
   EXPECT_EQ(screen.rowText(25), std::string(78, ' ') + "**");
   EXPECT_EQ(screen.cell(25, 1).attribute, makeAttribute(7, 0));
 }
 
 TEST_F(Prompts, ReadYesNoWaitsForYOrNInEitherCase) {
-  OrderRecord order;
+  enrol::OrderRecord order;
   headless.keyboard.script({charKey('x'), keys::ESC_KEY, keys::DOWN, charKey('y')});
-  readYesNo(headless.keyboard, order);
+  enrol::readYesNo(headless.keyboard, order);
   EXPECT_TRUE(order.yes);
   EXPECT_FALSE(order.no);
   EXPECT_EQ(headless.keyboard.keysLeft(), 0u);
 
   headless.keyboard.script({keys::ENTER_KEY, charKey('N')});
-  readYesNo(headless.keyboard, order);
+  enrol::readYesNo(headless.keyboard, order);
   EXPECT_FALSE(order.yes);
   EXPECT_TRUE(order.no);
 }
 
 TEST_F(Prompts, MoneyPicture) {
-  EXPECT_EQ(moneyText(0), "   0.00");
-  EXPECT_EQ(moneyText(95), "  95.00");
-  EXPECT_EQ(moneyText(175), " 175.00");
-  EXPECT_EQ(moneyText(1234.5f), "1234.50");
+  EXPECT_EQ(enrol::moneyText(0), "   0.00");
+  EXPECT_EQ(enrol::moneyText(95), "  95.00");
+  EXPECT_EQ(enrol::moneyText(175), " 175.00");
+  EXPECT_EQ(enrol::moneyText(1234.5f), "1234.50");
 }
 
 }  // namespace
