@@ -5,9 +5,9 @@
 
 int main(int argc, char** argv) {
   // The arguments are read first: a request for help must not touch the terminal.
-  const CommandLine command = readHandicapCommand(argc, argv);
+  const CommandLine command = handicap::readHandicapCommand(argc, argv);
   if (command.request != CommandRequest::Run) {
-    return answerWithoutTerminal(command, {"handicap", handicapUsage(), PROGRAM_VERSION});
+    return answerWithoutTerminal(command, {"handicap", handicap::handicapUsage(), PROGRAM_VERSION});
   }
-  return runOnTerminal("handicap", argc, argv, runHandicap);
+  return runOnTerminal("handicap", argc, argv, handicap::runHandicap);
 }

@@ -5,6 +5,8 @@
 #include "common/text_rules.h"
 #include "handicap/core/whole_number.h"
 
+namespace handicap {
+
 namespace {
 
 // The data items in the order the start-up reads them.
@@ -31,3 +33,5 @@ void loadConstantTables(ConstantTables& tables) {
     tables.oddsLadder[rung] = "10-1";
   }
 }
+
+}  // namespace handicap

@@ -6,6 +6,8 @@
 
 #include "handicap/core/numbered_table.h"
 
+namespace handicap {
+
 // The odds lines handed out by rank: rungs 1..20, each 4 characters wide.
 using OddsLadder = NumberedTable<std::string, 20>;
 
@@ -21,3 +23,5 @@ struct ConstantTables {
 // Reads the program's data table in its order: the 13 day counts into entries 1..13,
 // then the 9 odds texts into rungs 1..9; rungs 10..20 become "10-1".
 void loadConstantTables(ConstantTables& tables);
+
+}  // namespace handicap

@@ -5,6 +5,8 @@
 #include "common/text_rules.h"
 #include "handicap/core/whole_number.h"
 
+namespace handicap {
+
 namespace {
 
 constexpr std::string_view EARLIEST_DATE_KEY = "871001";
@@ -62,3 +64,5 @@ std::string raceDateKey(std::string_view raceDate) {
 bool raceDateGiven(std::string_view raceDate) {
   return raceDateKey(raceDate) > EARLIEST_DATE_KEY;
 }
+
+}  // namespace handicap

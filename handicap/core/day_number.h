@@ -6,6 +6,8 @@
 
 #include "handicap/core/constant_tables.h"
 
+namespace handicap {
+
 // Days counted from 1 January 1980 (day 1); a year 00..99 is one of the twentieth
 // century, 00 counting as a leap year. Takes MMDDYY; a year of 1900 or more may also
 // stand from character 5 on. Blanks read as 0. A month outside 0..13 adds no days
@@ -23,3 +25,5 @@ std::string raceDateKey(std::string_view raceDate);
 // The date of a race, this one or a horse's last, counts as given only when it lies
 // after 1 October 1987 (the key compared as text); the blank date never does.
 bool raceDateGiven(std::string_view raceDate);
+
+}  // namespace handicap

@@ -4,6 +4,8 @@
 
 #include "handicap/core/whole_number.h"
 
+namespace handicap {
+
 std::string readText(const HorseRecord& record, TextPlace place) {
   const auto first = record.bytes.begin() + static_cast<std::ptrdiff_t>(place.offset);
   return std::string(first, first + static_cast<std::ptrdiff_t>(place.width));
@@ -33,3 +35,5 @@ void writeFloat(HorseRecord& record, NumberPlace place, float value) {
 std::int16_t readWholeNumber(const HorseRecord& record, NumberPlace place) {
   return wholeNumber16(readFloat(record, place));
 }
+
+}  // namespace handicap

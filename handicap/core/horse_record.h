@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace handicap {
+
 // One horse as the list keeps it: a fixed block of 98 bytes. Texts are left-aligned
 // and blank-padded to their width; numbers are 4-byte little-endian IEEE floats
 // holding whole numbers. A never-used slot is all zero bytes.
@@ -62,3 +64,5 @@ float readFloat(const HorseRecord& record, NumberPlace place);
 void writeFloat(HorseRecord& record, NumberPlace place, float value);
 // The stored float rounded to the nearest whole number.
 std::int16_t readWholeNumber(const HorseRecord& record, NumberPlace place);
+
+}  // namespace handicap

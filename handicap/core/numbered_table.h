@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+namespace handicap {
+
 // A table whose entries are numbered from 1, as the player and the rules count slots
 // and rungs. A number outside 1..N throws std::out_of_range instead of reaching
 // another entry's memory.
@@ -14,3 +16,5 @@ struct NumberedTable {
   const T& operator[](int number) const { return entries.at(static_cast<std::size_t>(number - 1)); }
   static constexpr int size() { return static_cast<int>(N); }
 };
+
+}  // namespace handicap

@@ -4,6 +4,8 @@
 
 #include "common/text_rules.h"
 
+namespace handicap {
+
 namespace layout = horse_layout;
 
 void storeWorkingHorse(Race& race, int slot) {
@@ -84,3 +86,5 @@ std::string raceLabelFor(const RaceHeader& header) {
   return std::string(trimRight(header.raceDate)) + signedNumberText(header.raceNumber) + " " +
          std::string(trimRight(header.trackName));
 }
+
+}  // namespace handicap

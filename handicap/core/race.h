@@ -8,6 +8,8 @@
 #include "handicap/core/numbered_table.h"
 #include "handicap/core/working_horse.h"
 
+namespace handicap {
+
 inline constexpr int MAX_HORSES = 16;
 
 // The race being handicapped.
@@ -50,3 +52,5 @@ void resetWorkingHorse(Race& race);
 // The race's label once its first horses are in: the date, the race number with its
 // leading blank, a blank and the track, without trailing blanks ("01/15/91 5 TRACK").
 std::string raceLabelFor(const RaceHeader& header);
+
+}  // namespace handicap

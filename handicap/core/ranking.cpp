@@ -7,6 +7,8 @@
 #include "common/text_rules.h"
 #include "handicap/core/day_number.h"
 
+namespace handicap {
+
 namespace layout = horse_layout;
 
 namespace {
@@ -173,3 +175,5 @@ std::string browserTitle(const RaceHeader& header) {
   title += signedNumberText(header.raceNumber);
   return title;
 }
+
+}  // namespace handicap

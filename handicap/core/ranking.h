@@ -5,6 +5,8 @@
 
 #include "handicap/core/race.h"
 
+namespace handicap {
+
 // The caption line the rankings list shows above the ranking lines; each caption
 // stands one column right of the field it names.
 inline constexpr std::string_view RANKING_COLUMN_HEADER =
@@ -28,3 +30,5 @@ void buildRankingLines(Race& race);
 // Takes the horse in slot 1..horseCount out of the list, then ranks again. A slot
 // number outside the list changes nothing.
 void removeHorse(Race& race, int slot);
+
+}  // namespace handicap

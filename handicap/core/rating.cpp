@@ -6,6 +6,8 @@
 #include "common/text_rules.h"
 #include "handicap/core/whole_number.h"
 
+namespace handicap {
+
 namespace {
 
 constexpr int SPRINT_DISTANCE_LAST = 3;
@@ -127,3 +129,5 @@ std::string ratingBaseText(std::int16_t rating, std::int16_t baseRating) {
 std::string ratingMessage(const WorkingHorse& horse) {
   return std::string(RATING_MESSAGE_LEAD) + ratingBaseText(horse.rating, horse.baseRating);
 }
+
+}  // namespace handicap

@@ -6,6 +6,8 @@
 
 #include "handicap/core/race.h"
 
+namespace handicap {
+
 inline constexpr std::string_view RATING_MESSAGE_LEAD = "The rating of this horse is";
 
 // Sets the working horse's baseRating from its last race and its rating from that
@@ -18,3 +20,5 @@ std::string ratingBaseText(std::int16_t rating, std::int16_t baseRating);
 
 // The line shown once a horse is rated: "The rating of this horse is 283-250".
 std::string ratingMessage(const WorkingHorse& horse);
+
+}  // namespace handicap

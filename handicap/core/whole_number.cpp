@@ -6,6 +6,8 @@
 
 #include "common/text_rules.h"
 
+namespace handicap {
+
 namespace {
 
 constexpr long LOWEST = std::numeric_limits<std::int16_t>::min();
@@ -25,3 +27,5 @@ std::int16_t wholeNumber16(double value) {
 std::int16_t saturate16(long value) {
   return static_cast<std::int16_t>(std::clamp(value, LOWEST, HIGHEST));
 }
+
+}  // namespace handicap

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace handicap {
+
 // The horse being entered or updated: the 19 values of the horse form plus the two
 // results of the rating. The member defaults are those of a fresh horse form.
 struct WorkingHorse {
@@ -30,3 +32,5 @@ struct WorkingHorse {
 
   bool operator==(const WorkingHorse&) const = default;
 };
+
+}  // namespace handicap

@@ -12,6 +12,8 @@
 #include "platform/key.h"
 #include "screen_driver/screen_names.h"
 
+namespace handicap {
+
 namespace {
 
 // column, row, width, type, picture, minimum, maximum, foreground, background, literals
@@ -107,3 +109,5 @@ FormDef makeHorseForm(Race& race, Platform& platform, const DisplaySettings& dis
   };
   return form;
 }
+
+}  // namespace handicap

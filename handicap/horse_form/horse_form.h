@@ -9,6 +9,8 @@
 #include "platform/display_settings.h"
 #include "platform/platform.h"
 
+namespace handicap {
+
 inline constexpr int HORSE_FORM_NUMBER = 2;  // the race form is 1
 inline constexpr int HORSE_FIELD_COUNT = 19;
 
@@ -27,3 +29,5 @@ void fieldsToHorse(const FieldTexts& fieldText, WorkingHorse& horse);
 // monochrome background as the display asks, Esc alone to finish, defaults from a
 // fresh horse, and the help and checks of each field, shown on the platform's screen.
 FormDef makeHorseForm(Race& race, Platform& platform, const DisplaySettings& display);
+
+}  // namespace handicap

@@ -8,6 +8,8 @@
 #include "handicap/horse_form/horse_form_help.h"
 #include "platform/screen_routines.h"
 
+namespace handicap {
+
 namespace {
 
 std::string_view textOf(const FieldTexts& texts, int field) {
@@ -132,3 +134,5 @@ FieldDecision checkHorseFieldLeft(Platform& platform, const DisplaySettings& dis
   showHorseFieldHelp(platform.screen, display, rejection->nextField);
   return FieldDecision::goTo(rejection->nextField);
 }
+
+}  // namespace handicap

@@ -7,6 +7,8 @@
 #include "platform/display_settings.h"
 #include "platform/platform.h"
 
+namespace handicap {
+
 // Why the horse form refuses a field it is leaving, and where the player goes next.
 struct HorseFieldRejection {
   std::string_view message;
@@ -24,3 +26,5 @@ std::optional<HorseFieldRejection> horseFieldRejection(const FieldTexts& fieldTe
 // screen colours and the help of the field named, and sends the player there.
 FieldDecision checkHorseFieldLeft(Platform& platform, const DisplaySettings& display,
                                   const FieldTexts& fieldText, int field);
+
+}  // namespace handicap

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace handicap {
+
 namespace {
 
 // The centre of the help area rather than of the screen.
@@ -110,3 +112,5 @@ void showHorseFieldHelp(TextScreen& screen, const DisplaySettings& display, int 
     centreHelpLine(screen, row++, line);
   }
 }
+
+}  // namespace handicap

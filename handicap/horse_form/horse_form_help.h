@@ -7,6 +7,8 @@
 #include "platform/display_settings.h"
 #include "platform/text_screen.h"
 
+namespace handicap {
+
 // The help area of the horse form, rows 18-21, columns 2-60; the horse entry writes
 // its prompts there too.
 inline constexpr int HELP_TOP_ROW = 18;
@@ -38,3 +40,5 @@ HelpLines horseFieldHelp(int field);
 // The horse form's hook for a field that has just become current: a clean help area
 // with that field's help in it.
 void showHorseFieldHelp(TextScreen& screen, const DisplaySettings& display, int field);
+
+}  // namespace handicap

@@ -5,6 +5,8 @@
 #include "nscroll/answer_box.h"
 #include "wind_rez/window_manager.h"
 
+namespace handicap {
+
 namespace {
 
 constexpr int LOWEST_SHADOWED_ROW = 22;
@@ -36,3 +38,5 @@ char askYesNo(HandicapProgram& program, std::string_view question, int row) {
   }
   return program.lastAnswer;
 }
+
+}  // namespace handicap

@@ -1,5 +1,7 @@
 #include "handicap/shell/configuration.h"
 
+namespace handicap {
+
 namespace {
 
 // Only the first item counts, so a huge file need not be read whole.
@@ -57,3 +59,5 @@ void applyDisplaySettings(TextScreen& screen, const DisplaySettings& display) {
   screen.setBorder(display.screenBorder);
   screen.clear();
 }
+
+}  // namespace handicap

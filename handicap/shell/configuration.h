@@ -6,6 +6,8 @@
 #include "platform/display_settings.h"
 #include "platform/platform.h"
 
+namespace handicap {
+
 // The monitor type, remembered in cap.cfg in the current directory.
 
 inline constexpr std::string_view CONFIG_FILE = "cap.cfg";
@@ -30,3 +32,5 @@ void readConfiguration(Platform& platform, DisplaySettings& display);
 
 // Sets the screen colours and border of the display settings and clears the screen.
 void applyDisplaySettings(TextScreen& screen, const DisplaySettings& display);
+
+}  // namespace handicap

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace handicap {
+
 // The dialogues of the main program. Each dialogue ends by naming the one that
 // follows; the program runs them one after another in a loop, so a long evening of
 // menus and horses never grows the stack.
@@ -13,3 +15,5 @@ enum class Dialogue {
   RankingsBrowser,
   End,
 };
+
+}  // namespace handicap

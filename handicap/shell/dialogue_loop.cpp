@@ -5,6 +5,8 @@
 #include "handicap/shell/race_entry.h"
 #include "handicap/shell/rankings_browser.h"
 
+namespace handicap {
+
 Dialogue runDialogue(HandicapProgram& program, Dialogue dialogue) {
   switch (dialogue) {
     case Dialogue::StartUp:
@@ -33,3 +35,5 @@ void runHandicap(Platform& platform) {
     next = runDialogue(program, next);
   }
 }
+
+}  // namespace handicap

@@ -1,5 +1,7 @@
 #include "handicap/shell/handicap_command.h"
 
+namespace handicap {
+
 std::string handicapUsage() {
   return usageText(
       "handicap",
@@ -17,3 +19,5 @@ CommandLine readHandicapCommand(int argc, char* const* argv) {
   static constexpr option LONG_OPTIONS[] = {HELP_OPTION, VERSION_OPTION, {}};
   return standardRequest(readOptions("handicap", argc, argv, STANDARD_SHORT_OPTIONS, LONG_OPTIONS));
 }
+
+}  // namespace handicap

@@ -8,6 +8,8 @@
 #include "handicap/shell/menu_state.h"
 #include "platform/platform.h"
 
+namespace handicap {
+
 // Texts of the small menu the rankings list opens for one horse.
 inline constexpr int ENTRY_MENU_ITEMS = 3;
 
@@ -32,3 +34,5 @@ Dialogue runDialogue(HandicapProgram& program, Dialogue dialogue);
 // Start-up: the screen library, the constant tables, cap.cfg, the two title screens,
 // the window library, one key. Leads to the main menu.
 Dialogue startUp(HandicapProgram& program);
+
+}  // namespace handicap

@@ -4,6 +4,8 @@
 
 #include "platform/screen_routines.h"
 
+namespace handicap {
+
 namespace {
 
 // The main program's forms: backgrounds from the screen driver with the screen's
@@ -38,3 +40,5 @@ void showScreen(Handicapper& handicapper, ScreenNames names) {
   screen.showCursor(false);
   sendCommand(handicapper, showScreenCommand(screenFor(names, handicapper.display.colourDisplay)));
 }
+
+}  // namespace handicap

@@ -10,6 +10,8 @@
 #include "screen_driver/screen_names.h"
 #include "wind_rez/window_library.h"
 
+namespace handicap {
+
 // The main program's forms hold at most this many fields.
 inline constexpr int MAX_FORM_FIELDS = 19;
 
@@ -34,3 +36,5 @@ void sendCommand(Handicapper& handicapper, std::string_view command);
 // Shows the colour or the monochrome screen of the pair, as the display asks, from
 // row 1, column 1 with the cursor hidden.
 void showScreen(Handicapper& handicapper, ScreenNames names);
+
+}  // namespace handicap

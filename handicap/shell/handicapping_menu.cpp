@@ -6,6 +6,8 @@
 #include "handicap/shell/status_screen.h"
 #include "platform/screen_routines.h"
 
+namespace handicap {
+
 namespace {
 
 enum HandicappingItem { START_A_NEW_RACE = 1, ADD_A_HORSE, VIEW_UPDATE_ENTRIES, MAIN_MENU };
@@ -55,3 +57,5 @@ Dialogue handicappingMenu(HandicapProgram& program) {
     }
   }
 }
+
+}  // namespace handicap

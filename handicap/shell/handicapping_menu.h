@@ -5,6 +5,8 @@
 #include "handicap/shell/dialogue.h"
 #include "handicap/shell/handicap_program.h"
 
+namespace handicap {
+
 inline constexpr std::string_view HANDICAPPING_MENU_TITLE = "HANDICAPPING MENU";
 inline constexpr std::string_view NO_RACE_MESSAGE = "You Must Start a Race First. Hit Any Key.";
 inline constexpr std::string_view LIST_FULL_MESSAGE = "The List Is Full: 16 Horses. Hit Any Key.";
@@ -13,3 +15,5 @@ inline constexpr std::string_view LIST_FULL_MESSAGE = "The List Is Full: 16 Hors
 // main menu. "Add a Horse" is refused, with a message box and a key, while the list is
 // empty or already holds 16 horses.
 Dialogue handicappingMenu(HandicapProgram& program);
+
+}  // namespace handicap

@@ -10,6 +10,8 @@
 #include "handicap/horse_form/horse_form_help.h"
 #include "platform/screen_routines.h"
 
+namespace handicap {
+
 namespace {
 
 enum class EntryMode { Add, Update };
@@ -141,3 +143,5 @@ Dialogue updateHorse(Handicapper& handicapper, int slot) {
   forgetLastForm(handicapper.forms);
   return runHorseEntry(handicapper, EntryMode::Update, false);
 }
+
+}  // namespace handicap

@@ -3,6 +3,8 @@
 #include "handicap/shell/dialogue.h"
 #include "handicap/shell/handicapper.h"
 
+namespace handicap {
+
 // Enters a new horse for the race, starting from a cleared screen and a fresh horse
 // form. Leads to the next new horse or, once the player stops or the list is full, to
 // the rankings browser with the list ranked. A list already full takes no more horses.
@@ -12,3 +14,5 @@ Dialogue enterNewHorse(Handicapper& handicapper);
 // again, stored back in its slot and the list ranked. Leads to the rankings browser,
 // also, at once, for a slot outside the list.
 Dialogue updateHorse(Handicapper& handicapper, int slot);
+
+}  // namespace handicap

@@ -7,6 +7,8 @@
 #include "handicap/shell/status_screen.h"
 #include "platform/screen_routines.h"
 
+namespace handicap {
+
 namespace {
 
 enum MainMenuItem {
@@ -114,3 +116,5 @@ Dialogue quitProgram(HandicapProgram& program) {
   screen.showCursor(true);
   return Dialogue::End;
 }
+
+}  // namespace handicap

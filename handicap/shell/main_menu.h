@@ -7,6 +7,8 @@
 #include "handicap/shell/handicap_program.h"
 #include "screen_driver/screen_names.h"
 
+namespace handicap {
+
 inline constexpr std::string_view MAIN_MENU_TITLE = "THE MAIN HANDICAPPER MENU";
 inline constexpr std::string_view MAIN_MENU_HINT = "Use ARROWS to Select. Hit ENTER to Choose";
 
@@ -44,3 +46,5 @@ Dialogue showInfoScreen(HandicapProgram& program, ScreenNames screens);
 // "Do You Want to Quit? (Y/N)": Y leaves the screen blank in light grey on black with
 // the cursor home and ends the program; anything else goes back to the main menu.
 Dialogue quitProgram(HandicapProgram& program);
+
+}  // namespace handicap

@@ -4,6 +4,8 @@
 
 #include "handicap/core/numbered_table.h"
 
+namespace handicap {
+
 inline constexpr int MAX_MENU_ITEMS = 9;
 
 // The one numbered menu the main menu and the handicapping menu share. Every visit
@@ -15,3 +17,5 @@ struct MenuState {
   std::string menuHint;   // centred on row 8; only the main menu sets it
   int menuChoice = 1;     // the highlighted item; the chosen one once runMenu returns
 };
+
+}  // namespace handicap

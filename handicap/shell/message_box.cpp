@@ -5,6 +5,8 @@
 #include "wind_rez/window_manager.h"
 #include "wind_rez/window_text.h"
 
+namespace handicap {
+
 namespace {
 
 constexpr int BOX_ATTRIBUTE = 112;
@@ -31,3 +33,5 @@ void showNoticeBox(Handicapper& handicapper, std::string_view text, int row, int
   handicapper.platform.sound.tone(NOTICE_HERTZ, NOTICE_TICKS);
   waitAnyKey(handicapper.platform.keyboard);
 }
+
+}  // namespace handicap

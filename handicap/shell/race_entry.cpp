@@ -7,6 +7,8 @@
 #include "handicap/shell/race_form.h"
 #include "platform/screen_routines.h"
 
+namespace handicap {
+
 namespace {
 
 constexpr int QUESTION_ROW = 15;
@@ -83,3 +85,5 @@ Dialogue enterRace(HandicapProgram& program) {
   header.raceDay = dayNumber(h.race.tables.daysBeforeMonth, mmddyyOf(header.raceDate));
   return Dialogue::EnterNewHorse;
 }
+
+}  // namespace handicap

@@ -5,6 +5,8 @@
 #include "handicap/shell/dialogue.h"
 #include "handicap/shell/handicap_program.h"
 
+namespace handicap {
+
 inline constexpr std::string_view MISSING_RACE_DATE_QUESTION =
     " You haven't entered a race date. Do it now? (Y/N) ";
 inline constexpr std::string_view INFORMATION_CORRECT_QUESTION =
@@ -15,3 +17,5 @@ inline constexpr std::string_view BEGIN_RACE_QUESTION = "Begin Handicapping This
 // date and asks for confirmation. Leads to the first horse of the race, or to the
 // handicapping menu when the player declines to begin.
 Dialogue enterRace(HandicapProgram& program);
+
+}  // namespace handicap

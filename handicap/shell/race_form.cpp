@@ -5,6 +5,8 @@
 #include "platform/key.h"
 #include "screen_driver/screen_names.h"
 
+namespace handicap {
+
 namespace {
 
 enum RaceField { TRACK_NAME = 1, RACE_DATE, RACE_NUMBER, RACE_REMARKS };
@@ -43,3 +45,5 @@ FormDef makeRaceForm(RaceHeader& header, bool colourDisplay) {
   };
   return form;
 }
+
+}  // namespace handicap

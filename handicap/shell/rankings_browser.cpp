@@ -9,6 +9,8 @@
 #include "platform/screen_routines.h"
 #include "wind_rez/window_manager.h"
 
+namespace handicap {
+
 namespace {
 
 constexpr int LIST_WINDOW = 2;
@@ -99,3 +101,5 @@ Dialogue rankingsBrowser(HandicapProgram& program) {
       return Dialogue::RankingsBrowser;  // Esc: the list afresh
   }
 }
+
+}  // namespace handicap

@@ -5,6 +5,8 @@
 #include "common/text_rules.h"
 #include "platform/screen_routines.h"
 
+namespace handicap {
+
 namespace {
 
 constexpr int FIRST_ITEM_ROW = MENU_TITLE_ROW + 3;
@@ -97,3 +99,5 @@ void runMenu(MenuState& menu, Platform& platform, const DisplaySettings& display
     drawLine(screen, menu, oldChoice, column, normal);
   }
 }
+
+}  // namespace handicap

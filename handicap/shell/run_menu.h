@@ -7,6 +7,8 @@
 #include "platform/display_settings.h"
 #include "platform/platform.h"
 
+namespace handicap {
+
 // The numbered menu: its title and hint on rows 7 and 8, item i on row 10 + i - 1, the
 // highlighted item in the inverse of the screen colours.
 
@@ -26,3 +28,5 @@ std::string menuLine(int number, std::string_view text, int longestItem);
 // chooses that item at once, an extended key whose scan code is 49..48+n moves the
 // highlight there. Any other key rings the bell. Returns with menuChoice 1..n.
 void runMenu(MenuState& menu, Platform& platform, const DisplaySettings& display);
+
+}  // namespace handicap

@@ -4,6 +4,8 @@
 #include "platform/screen_routines.h"
 #include "wind_rez/library_setup.h"
 
+namespace handicap {
+
 namespace {
 
 constexpr double TITLE_PAUSE_SECONDS = 3;
@@ -33,3 +35,5 @@ Dialogue startUp(HandicapProgram& program) {
   h.race.header.horseCount = 0;
   return Dialogue::MainMenu;
 }
+
+}  // namespace handicap

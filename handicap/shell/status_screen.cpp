@@ -3,6 +3,8 @@
 #include "common/text_rules.h"
 #include "platform/screen_routines.h"
 
+namespace handicap {
+
 std::string raceStatusLine(const RaceHeader& header) {
   return "Current Race: " + header.raceLabel;
 }
@@ -23,3 +25,5 @@ void showStatusScreen(Handicapper& handicapper) {
   centreText(screen, RACE_STATUS_ROW, raceStatusLine(handicapper.race.header));
   centreText(screen, HORSES_STATUS_ROW, horsesStatusLine(handicapper.race.header));
 }
+
+}  // namespace handicap

@@ -4,6 +4,8 @@
 
 #include "handicap/shell/handicapper.h"
 
+namespace handicap {
+
 inline constexpr int RACE_STATUS_ROW = 17;
 inline constexpr int HORSES_STATUS_ROW = 18;
 
@@ -14,3 +16,5 @@ std::string horsesStatusLine(const RaceHeader& header);
 
 // Clears the screen, shows the menu backdrop and the two status lines under the menu.
 void showStatusScreen(Handicapper& handicapper);
+
+}  // namespace handicap

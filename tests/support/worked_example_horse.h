@@ -8,8 +8,8 @@
 // The worked example of the rating (283-250), as the horse form hands it back: 6
 // furlongs last time and now, 45:3, 1:10:2, two lengths behind, 117 then 114 pounds, a
 // better jockey now, post 3, dropping in class, male.
-inline WorkingHorse workedExampleHorse(std::string name = "") {
-  WorkingHorse horse;
+inline handicap::WorkingHorse workedExampleHorse(std::string name = "") {
+  handicap::WorkingHorse horse;
   horse.name = std::move(name);
   horse.lastDistance = 4;
   horse.thisDistance = 4;

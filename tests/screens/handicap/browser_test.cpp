@@ -34,12 +34,12 @@ struct Browser : HandicapScreen {
 }  // namespace
 
 TEST_F(Browser, ListsTheRankedHorsesInWindowTwo) {
-  EXPECT_TRUE(stillWaiting([this] { rankingsBrowser(program); }));
+  EXPECT_TRUE(stillWaiting([this] { handicap::rankingsBrowser(program); }));
   const TextScreen& s = host.screen;
   EXPECT_TRUE(rowTextAt(s, 2, 19, "Horse Rankings for SARATOGA 01/15/91 No. 5"));
   EXPECT_EQ(s.cell(3, 1).character, 218) << "a single frame from row 3";
   EXPECT_EQ(s.cell(3, 80).character, 191);
-  EXPECT_TRUE(rowTextAt(s, 4, 1, "│" + std::string(RANKING_COLUMN_HEADER)));
+  EXPECT_TRUE(rowTextAt(s, 4, 1, "│" + std::string(handicap::RANKING_COLUMN_HEADER)));
   EXPECT_EQ(s.cell(5, 1).character, 195) << "the divider under the header";
   EXPECT_EQ(s.cell(5, 80).character, 180);
   EXPECT_TRUE(rowTextAt(s, 6, 2, "» FIRST                        250-200    2-1"));
@@ -57,8 +57,8 @@ TEST_F(Browser, ListsTheRankedHorsesInWindowTwo) {
 }
 
 TEST_F(Browser, TheColourListIsBrightWhiteOnBlue) {
-  h.display = displayFor("C");
-  EXPECT_TRUE(stillWaiting([this] { rankingsBrowser(program); }));
+  h.display = handicap::displayFor("C");
+  EXPECT_TRUE(stillWaiting([this] { handicap::rankingsBrowser(program); }));
   EXPECT_TRUE(attributeRunAt(host.screen, 7, 1, 80, COLOUR_LIST));
   EXPECT_EQ(host.screen.border(), 0);
 }
@@ -66,13 +66,13 @@ TEST_F(Browser, TheColourListIsBrightWhiteOnBlue) {
 TEST_F(Browser, EscLeadsBackToTheHandicappingMenu) {
   program.selectedSlot = 2;
   press({keys::ESC_KEY});
-  EXPECT_EQ(rankingsBrowser(program), Dialogue::HandicappingMenu);
+  EXPECT_EQ(handicap::rankingsBrowser(program), handicap::Dialogue::HandicappingMenu);
   EXPECT_EQ(program.selectedSlot, 0);
 }
 
 TEST_F(Browser, AChosenHorseOpensItsEntryMenu) {
   press({keys::DOWN, keys::ENTER_KEY});
-  EXPECT_TRUE(stillWaiting([this] { rankingsBrowser(program); }));
+  EXPECT_TRUE(stillWaiting([this] { handicap::rankingsBrowser(program); }));
   EXPECT_EQ(program.selectedSlot, 2);
   const TextScreen& s = host.screen;
   EXPECT_EQ(s.cell(8, 40).character, 201) << "a double frame from row 8, column 40";
@@ -91,16 +91,16 @@ TEST_F(Browser, AChosenHorseOpensItsEntryMenu) {
 TEST_F(Browser, TheEntryMenuChoosesByFirstLetter) {
   const struct {
     Key key;
-    Dialogue next;
+    handicap::Dialogue next;
   } cases[] = {
-      {charKey('r'), Dialogue::HandicappingMenu},
-      {charKey('V'), Dialogue::UpdateHorse},
-      {keys::ESC_KEY, Dialogue::RankingsBrowser},
+      {charKey('r'), handicap::Dialogue::HandicappingMenu},
+      {charKey('V'), handicap::Dialogue::UpdateHorse},
+      {keys::ESC_KEY, handicap::Dialogue::RankingsBrowser},
   };
   for (const auto& c : cases) {
     program.selectedSlot = 0;
     press({keys::DOWN, keys::DOWN, keys::ENTER_KEY, c.key});
-    EXPECT_EQ(rankingsBrowser(program), c.next);
+    EXPECT_EQ(handicap::rankingsBrowser(program), c.next);
     EXPECT_EQ(program.selectedSlot, 3);
     EXPECT_EQ(h.race.header.horseCount, 3);
   }
@@ -108,13 +108,13 @@ TEST_F(Browser, TheEntryMenuChoosesByFirstLetter) {
 
 TEST_F(Browser, VBelowTheBarOnlySignals) {
   press({keys::ENTER_KEY, keys::END, charKey('V'), keys::ENTER_KEY});
-  EXPECT_EQ(rankingsBrowser(program), Dialogue::HandicappingMenu);
+  EXPECT_EQ(handicap::rankingsBrowser(program), handicap::Dialogue::HandicappingMenu);
   EXPECT_EQ(host.sound.beeps, 1);
 }
 
 TEST_F(Browser, DeletingAsksWithTheNameAndTakesTheHorseOut) {
   press({keys::DOWN, keys::ENTER_KEY, charKey('d'), charKey('y')});
-  EXPECT_EQ(rankingsBrowser(program), Dialogue::RankingsBrowser);
+  EXPECT_EQ(handicap::rankingsBrowser(program), handicap::Dialogue::RankingsBrowser);
   // "Delete  SECOND (Y/N)": the name keeps its leading blank.
   EXPECT_TRUE(rowTextAt(seenAtLastKey(), 19, 30, "│ Delete  SECOND (Y/N) │"));
   ASSERT_EQ(h.race.header.horseCount, 2);
@@ -123,7 +123,7 @@ TEST_F(Browser, DeletingAsksWithTheNameAndTakesTheHorseOut) {
   EXPECT_EQ(h.race.slotOdds[1], " 7-5") << "ranked again: 250 and 230";
   EXPECT_EQ(h.race.slotOdds[2], " 5-2");
 
-  EXPECT_TRUE(stillWaiting([this] { rankingsBrowser(program); }));
+  EXPECT_TRUE(stillWaiting([this] { handicap::rankingsBrowser(program); }));
   EXPECT_EQ(barItem(host.screen), 2) << "the bar stays on slot 2, now another horse";
   EXPECT_TRUE(rowTextAt(host.screen, 7, 2, "» THIRD"));
 }
@@ -132,18 +132,18 @@ TEST_F(Browser, AnythingButYKeepsTheHorseAndItsPlace) {
   for (const Key answer : {charKey('N'), keys::ESC_KEY}) {
     program.selectedSlot = 0;
     press({keys::DOWN, keys::ENTER_KEY, charKey('D'), answer});
-    EXPECT_EQ(rankingsBrowser(program), Dialogue::RankingsBrowser);
+    EXPECT_EQ(handicap::rankingsBrowser(program), handicap::Dialogue::RankingsBrowser);
     EXPECT_EQ(h.race.header.horseCount, 3);
-    EXPECT_TRUE(stillWaiting([this] { rankingsBrowser(program); }));
+    EXPECT_TRUE(stillWaiting([this] { handicap::rankingsBrowser(program); }));
     EXPECT_EQ(barItem(host.screen), 2);
   }
 }
 
 TEST_F(Browser, TheChosenSlotIsKeptBetweenVisits) {
   press({keys::END, keys::ENTER_KEY, charKey('V')});
-  EXPECT_EQ(rankingsBrowser(program), Dialogue::UpdateHorse);
+  EXPECT_EQ(handicap::rankingsBrowser(program), handicap::Dialogue::UpdateHorse);
   EXPECT_EQ(program.selectedSlot, 3);
-  EXPECT_TRUE(stillWaiting([this] { rankingsBrowser(program); }));
+  EXPECT_TRUE(stillWaiting([this] { handicap::rankingsBrowser(program); }));
   EXPECT_EQ(barItem(host.screen), 3);
   EXPECT_TRUE(rowTextAt(host.screen, 8, 2, "» THIRD"));
 }
@@ -153,9 +153,10 @@ TEST_F(Browser, DeletingTheOnlyHorseLeadsToTheMenuWithTheRaceStillNamed) {
   listHorse(" LONE STAR", 210);
   rank();
   press({keys::ENTER_KEY, charKey('D'), charKey('Y')});
-  EXPECT_EQ(runFrom(Dialogue::RankingsBrowser),
-            (std::vector<Dialogue>{Dialogue::RankingsBrowser, Dialogue::RankingsBrowser,
-                                   Dialogue::HandicappingMenu}));
+  EXPECT_EQ(runFrom(handicap::Dialogue::RankingsBrowser),
+            (std::vector<handicap::Dialogue>{handicap::Dialogue::RankingsBrowser,
+                                             handicap::Dialogue::RankingsBrowser,
+                                             handicap::Dialogue::HandicappingMenu}));
   EXPECT_EQ(h.race.header.horseCount, 0);
   EXPECT_TRUE(rowTextAt(host.screen, 17, 23, "Current Race: 01/15/91 5 SARATOGA"));
   EXPECT_TRUE(rowTextAt(host.screen, 18, 30, "Number of Horses: 0"));
@@ -166,7 +167,7 @@ TEST_F(Browser, TabOnASingleHorseChoosesIt) {
   listHorse(" LONE STAR", 210);
   rank();
   press({keys::TAB_KEY, charKey('V')});
-  EXPECT_EQ(rankingsBrowser(program), Dialogue::UpdateHorse);
+  EXPECT_EQ(handicap::rankingsBrowser(program), handicap::Dialogue::UpdateHorse);
   EXPECT_EQ(program.selectedSlot, 1);
   EXPECT_TRUE(rowTextAt(seenAtLastKey(), 9, 40, "║ LONE STAR                  ║"));
 }

@@ -32,7 +32,7 @@ TEST_F(HandicapForms, TheBackgroundComesFromTheScreenDriverOnTheScreensBorder) {
 
 TEST_F(HandicapForms, TheMessageLineIsClearedInTheScreenColoursAfterEachFieldEdit) {
   h.display = DisplaySettings{true, 15, 1, 1};
-  FormDef form = makeRaceForm(h.race.header, true);
+  FormDef form = handicap::makeRaceForm(h.race.header, true);
   form.onFieldLeft = [this](const FieldTexts&, int field) {
     if (field == 1) {
       host.screen.moveCursor(25, 30);

@@ -17,14 +17,14 @@
 struct HandicapScreen : ::testing::Test {
   TempDirectory dir;
   HeadlessPlatform host{dir.path()};
-  HandicapProgram program{host.platform};
-  Handicapper& h = program.handicapper;
+  handicap::HandicapProgram program{host.platform};
+  handicap::Handicapper& h = program.handicapper;
   std::vector<TextScreen> seen;  // the screen as each key was taken
 
   void start(char monitorLetter = 'M') {
-    ASSERT_TRUE(writeConfiguration(host.files, monitorLetter));
+    ASSERT_TRUE(handicap::writeConfiguration(host.files, monitorLetter));
     host.keyboard.script({charKey(' ')});
-    ASSERT_EQ(startUp(program), Dialogue::MainMenu);
+    ASSERT_EQ(handicap::startUp(program), handicap::Dialogue::MainMenu);
     host.sound.tones.clear();
     host.sound.beeps = 0;
     host.keyboard.onRead = [this](Key) { seen.push_back(host.screen); };
@@ -40,13 +40,14 @@ struct HandicapScreen : ::testing::Test {
 
   // Runs dialogues from the first one on until the program ends or the key script is
   // used up; returns the dialogues entered, in order.
-  std::vector<Dialogue> runFrom(Dialogue first) {
-    std::vector<Dialogue> entered;
+  std::vector<handicap::Dialogue> runFrom(handicap::Dialogue first) {
+    std::vector<handicap::Dialogue> entered;
     try {
-      for (Dialogue next = first; next != Dialogue::End; next = runDialogue(program, next)) {
+      for (handicap::Dialogue next = first; next != handicap::Dialogue::End;
+           next = handicap::runDialogue(program, next)) {
         entered.push_back(next);
       }
-      entered.push_back(Dialogue::End);
+      entered.push_back(handicap::Dialogue::End);
     } catch (const ScriptEnded&) {
     }
     return entered;
@@ -54,7 +55,7 @@ struct HandicapScreen : ::testing::Test {
 
   // A race of 5 at SARATOGA on 01/15/91, already begun.
   void beginRace() {
-    RaceHeader& header = h.race.header;
+    handicap::RaceHeader& header = h.race.header;
     header.trackName = "SARATOGA";
     header.raceDate = "01/15/91";
     header.raceNumber = 5;
@@ -65,19 +66,19 @@ struct HandicapScreen : ::testing::Test {
   // Puts a horse with the given rating into the next slot, the rest of its figures
   // those of a fresh form; rank() then orders the list.
   void listHorse(std::string name, int rating, int baseRating = 200) {
-    Race& race = h.race;
-    resetWorkingHorse(race);
+    handicap::Race& race = h.race;
+    handicap::resetWorkingHorse(race);
     race.workingHorse.name = std::move(name);
     race.workingHorse.rating = static_cast<std::int16_t>(rating);
     race.workingHorse.baseRating = static_cast<std::int16_t>(baseRating);
     race.workingHorse.lastRaceDate = "12/26/90";
     ++race.header.horseCount;
-    storeWorkingHorse(race, race.header.horseCount);
+    handicap::storeWorkingHorse(race, race.header.horseCount);
   }
 
   void rank() {
-    sortHorses(h.race);
-    buildRankingLines(h.race);
+    handicap::sortHorses(h.race);
+    handicap::buildRankingLines(h.race);
   }
 
   // Three horses rated 250, 240 and 230 in a begun race, ranked.

@@ -19,8 +19,8 @@ constexpr RecordedTone REFUSAL_TONE{800, 2};
 TEST_F(HandicappingMenu, ShowsItsItemsUnderTheMainMenusHint) {
   threeHorses();
   press({charKey('1')});
-  ASSERT_EQ(mainMenu(program), Dialogue::HandicappingMenu);
-  EXPECT_TRUE(stillWaiting([this] { handicappingMenu(program); }));
+  ASSERT_EQ(handicap::mainMenu(program), handicap::Dialogue::HandicappingMenu);
+  EXPECT_TRUE(stillWaiting([this] { handicap::handicappingMenu(program); }));
   EXPECT_TRUE(rowTextAt(host.screen, 7, 31, "HANDICAPPING MENU"));
   EXPECT_TRUE(rowTextAt(host.screen, 8, 19, "Use ARROWS to Select. Hit ENTER to Choose"));
   EXPECT_TRUE(rowTextAt(host.screen, 10, 26, " 1  Start a New Race    "));
@@ -37,18 +37,18 @@ TEST_F(HandicappingMenu, ItemsLeadOn) {
   threeHorses();
   const struct {
     std::vector<Key> keys;
-    Dialogue next;
+    handicap::Dialogue next;
   } cases[] = {
-      {{charKey('2')}, Dialogue::EnterNewHorse},
-      {{charKey('3')}, Dialogue::RankingsBrowser},
-      {{charKey('4')}, Dialogue::MainMenu},
-      {{charKey('1'), charKey('y')}, Dialogue::EnterRace},
+      {{charKey('2')}, handicap::Dialogue::EnterNewHorse},
+      {{charKey('3')}, handicap::Dialogue::RankingsBrowser},
+      {{charKey('4')}, handicap::Dialogue::MainMenu},
+      {{charKey('1'), charKey('y')}, handicap::Dialogue::EnterRace},
   };
   for (const auto& c : cases) {
     for (const Key key : c.keys) {
       host.keyboard.scriptKey(key);
     }
-    EXPECT_EQ(handicappingMenu(program), c.next);
+    EXPECT_EQ(handicap::handicappingMenu(program), c.next);
     EXPECT_EQ(h.race.header.horseCount, 3);
   }
 }
@@ -57,7 +57,7 @@ TEST_F(HandicappingMenu, ANewRaceDeclinedKeepsTheRace) {
   threeHorses();
   for (const Key answer : {charKey('N'), keys::ESC_KEY}) {
     press({charKey('1'), answer});
-    EXPECT_TRUE(stillWaiting([this] { handicappingMenu(program); }));
+    EXPECT_TRUE(stillWaiting([this] { handicap::handicappingMenu(program); }));
     EXPECT_TRUE(rowTextAt(seenAtLastKey(), 13, 30, "Start a New Race? (Y/N)"));
     EXPECT_TRUE(rowTextAt(host.screen, 7, 31, "HANDICAPPING MENU")) << "the menu again";
     EXPECT_EQ(h.race.header.horseCount, 3);
@@ -69,7 +69,7 @@ TEST_F(HandicappingMenu, AddingAHorseIsRefusedWithoutARaceAndOnAFullList) {
   const struct {
     int horses;
     std::string_view message;
-  } cases[] = {{0, NO_RACE_MESSAGE}, {16, LIST_FULL_MESSAGE}};
+  } cases[] = {{0, handicap::NO_RACE_MESSAGE}, {16, handicap::LIST_FULL_MESSAGE}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.horses);
     beginRace();
@@ -78,8 +78,9 @@ TEST_F(HandicappingMenu, AddingAHorseIsRefusedWithoutARaceAndOnAFullList) {
     }
     host.sound.tones.clear();
     press({keys::DOWN, keys::ENTER_KEY, charKey(' ')});
-    const std::vector<Dialogue> entered = runFrom(Dialogue::HandicappingMenu);
-    EXPECT_EQ(entered, std::vector<Dialogue>{Dialogue::HandicappingMenu}) << "no horse entry";
+    const std::vector<handicap::Dialogue> entered = runFrom(handicap::Dialogue::HandicappingMenu);
+    EXPECT_EQ(entered, std::vector<handicap::Dialogue>{handicap::Dialogue::HandicappingMenu})
+        << "no horse entry";
     EXPECT_EQ(h.race.header.horseCount, c.horses);
     EXPECT_EQ(host.sound.tones, std::vector<RecordedTone>{REFUSAL_TONE});
     const TextScreen& refused = seenAtLastKey();
@@ -94,9 +95,10 @@ TEST_F(HandicappingMenu, AddingAHorseIsRefusedWithoutARaceAndOnAFullList) {
 
 TEST_F(HandicappingMenu, TheRankingsOfAnEmptyListLeadBackWithoutAMessage) {
   press({charKey('3')});
-  EXPECT_EQ(runFrom(Dialogue::HandicappingMenu),
-            (std::vector<Dialogue>{Dialogue::HandicappingMenu, Dialogue::RankingsBrowser,
-                                   Dialogue::HandicappingMenu}));
+  EXPECT_EQ(runFrom(handicap::Dialogue::HandicappingMenu),
+            (std::vector<handicap::Dialogue>{handicap::Dialogue::HandicappingMenu,
+                                             handicap::Dialogue::RankingsBrowser,
+                                             handicap::Dialogue::HandicappingMenu}));
   EXPECT_TRUE(host.sound.tones.empty());
   EXPECT_EQ(host.sound.beeps, 0);
 }

@@ -19,7 +19,7 @@ const std::string DATE_QUESTION = "You haven't entered date of last race. Do it 
 
 struct HorseEntry : HorseScreen {
   HorseEntry() {
-    RaceHeader& header = h.race.header;
+    handicap::RaceHeader& header = h.race.header;
     header.trackName = "TRACK";
     header.raceDate = "01/15/91";
     header.raceNumber = 5;
@@ -28,15 +28,15 @@ struct HorseEntry : HorseScreen {
   // Lists horses with these ratings, named " HORSE 1" and on.
   void listRatedHorses(std::initializer_list<int> ratings) {
     for (const int rating : ratings) {
-      WorkingHorse horse =
+      handicap::WorkingHorse horse =
           workedExampleHorse(" HORSE " + std::to_string(h.race.header.horseCount + 1));
       horse.rating = static_cast<std::int16_t>(rating);
       listHorse(horse);
     }
   }
 
-  WorkingHorse slot(int n) {
-    loadWorkingHorse(h.race, n);
+  handicap::WorkingHorse slot(int n) {
+    handicap::loadWorkingHorse(h.race, n);
     return h.race.workingHorse;
   }
 };
@@ -47,7 +47,7 @@ TEST_F(HorseEntry, OneHorseIsTypedRatedAndAddedToTheList) {
   type("Y");  // correct
   type("Y");  // add it
   type("N");  // no other horse
-  EXPECT_EQ(enterNewHorse(h), Dialogue::RankingsBrowser);
+  EXPECT_EQ(handicap::enterNewHorse(h), handicap::Dialogue::RankingsBrowser);
   EXPECT_EQ(host.keyboard.keysLeft(), 0U);
 
   const TextScreen& finished = seenAtKeyFromEnd(4);
@@ -64,11 +64,11 @@ TEST_F(HorseEntry, OneHorseIsTypedRatedAndAddedToTheList) {
   EXPECT_TRUE(rowTextAt(another, 21, 8, "Do you want to handicap another horse? (Y/N)"));
   EXPECT_EQ(host.sound.tones, (std::vector<RecordedTone>{{1200, 5}, {1200, 2}, {1200, 2}}));
 
-  const RaceHeader& header = h.race.header;
+  const handicap::RaceHeader& header = h.race.header;
   EXPECT_EQ(header.horseCount, 1);
   EXPECT_EQ(h.race.currentSlot, 1);
   EXPECT_EQ(header.raceLabel, "01/15/91 5 TRACK");
-  const WorkingHorse stored = slot(1);
+  const handicap::WorkingHorse stored = slot(1);
   EXPECT_EQ(stored.name, " NORTHERN GALE");
   EXPECT_EQ(stored.rating, 283);
   EXPECT_EQ(stored.baseRating, 250);
@@ -81,7 +81,7 @@ TEST_F(HorseEntry, EntryStartsOnAClearedScreenWithAFreshForm) {
   h.race.workingHorse = workedExampleHorse(" LEFT OVER");
   host.screen.setBorder(4);
   press(keys::ESC_KEY);
-  EXPECT_THROW(enterNewHorse(h), ScriptEnded);
+  EXPECT_THROW(handicap::enterNewHorse(h), ScriptEnded);
 
   EXPECT_EQ(host.screen.border(), 1);
   EXPECT_EQ(h.forms.backgroundScreen, "SPEEDSEX");
@@ -99,7 +99,7 @@ TEST_F(HorseEntry, ALastRaceDateUpToOctoberFirst87CountsAsMissing) {
        {DateCase{"100187", true}, DateCase{"100287", false}, DateCase{"123186", true}}) {
     SCOPED_TRACE(c.digits);
     typeLastRaceDate(c.digits);
-    EXPECT_THROW(enterNewHorse(h), ScriptEnded);
+    EXPECT_THROW(handicap::enterNewHorse(h), ScriptEnded);
     if (c.missing) {
       EXPECT_TRUE(rowTextAt(host.screen, 25, 12, DATE_QUESTION));
     } else {
@@ -113,7 +113,7 @@ TEST_F(HorseEntry, WithoutADateTheHorseCanStillBeAdded) {
   press(keys::ESC_KEY);
   type("N");  // no date now
   type("YYYN");
-  EXPECT_EQ(enterNewHorse(h), Dialogue::RankingsBrowser);
+  EXPECT_EQ(handicap::enterNewHorse(h), handicap::Dialogue::RankingsBrowser);
 
   EXPECT_TRUE(rowTextAt(seenAtKeyFromEnd(5), 25, 12, DATE_QUESTION));
   EXPECT_TRUE(rowTextAt(seenAtKeyFromEnd(4), 25, 15, FINISHED_QUESTION));
@@ -123,13 +123,13 @@ TEST_F(HorseEntry, WithoutADateTheHorseCanStillBeAdded) {
 
 TEST_F(HorseEntry, NotAddingKeepsTheListAndAsksForAnotherHorse) {
   listRatedHorses({250, 240});
-  const HorseRecord first = h.race.slots[1];
-  const HorseRecord third = h.race.slots[3];
+  const handicap::HorseRecord first = h.race.slots[1];
+  const handicap::HorseRecord third = h.race.slots[3];
   typeWorkedExample(" NOT WANTED", "011590");
   type("YY");
   type("N");  // do not add
   type("Y");  // another horse
-  EXPECT_EQ(enterNewHorse(h), Dialogue::EnterNewHorse);
+  EXPECT_EQ(handicap::enterNewHorse(h), handicap::Dialogue::EnterNewHorse);
 
   const TextScreen& another = seenAtKeyFromEnd(1);
   EXPECT_TRUE(rowTextAt(another, 19, 12, "The rating of this horse is 283-250"))
@@ -147,7 +147,7 @@ TEST_F(HorseEntry, TheSixteenthHorseEndsTheEntryWithTheListRanked) {
   press(keys::ESC_KEY);
   type("NYYY");
   type(" ");  // any key
-  EXPECT_EQ(enterNewHorse(h), Dialogue::RankingsBrowser);
+  EXPECT_EQ(handicap::enterNewHorse(h), handicap::Dialogue::RankingsBrowser);
 
   EXPECT_TRUE(rowTextAt(seenAtKeyFromEnd(1), 21, 13, "16 horses entered. Strike any key."));
   const std::vector<RecordedTone> lastTwo(host.sound.tones.end() - 2, host.sound.tones.end());
@@ -167,7 +167,7 @@ TEST_F(HorseEntry, AFullListTakesNoSeventeenthHorse) {
   type(" EXTRA");
   press(keys::ESC_KEY);
   type("NYYY ");
-  EXPECT_EQ(enterNewHorse(h), Dialogue::RankingsBrowser);
+  EXPECT_EQ(handicap::enterNewHorse(h), handicap::Dialogue::RankingsBrowser);
 
   EXPECT_TRUE(rowTextAt(seenAtKeyFromEnd(1), 21, 13, "16 horses entered. Strike any key."));
   EXPECT_EQ(h.race.header.horseCount, 16);
@@ -182,7 +182,7 @@ TEST_F(HorseEntry, LaterEntriesLeaveTheLabel) {
   h.race.header.trackName = "ANOTHER TRACK";
   press(keys::ESC_KEY);
   type("NYYYN");
-  EXPECT_EQ(enterNewHorse(h), Dialogue::RankingsBrowser);
+  EXPECT_EQ(handicap::enterNewHorse(h), handicap::Dialogue::RankingsBrowser);
   EXPECT_EQ(h.race.header.raceLabel, "01/15/91 5 TRACK");
   EXPECT_EQ(h.race.header.horseCount, 2);
 }
@@ -192,7 +192,7 @@ TEST_F(HorseEntry, UpdateStoresTheHorseBackAndRanksAgain) {
        {std::pair{" FAST ONE", 105}, std::pair{" MIDDLE", 85}, std::pair{" SLOW ONE", 65}}) {
     h.race.workingHorse = workedExampleHorse(name);
     h.race.workingHorse.speedRating = static_cast<std::int16_t>(speed);
-    rateWorkingHorse(h.race);
+    handicap::rateWorkingHorse(h.race);
     listHorse(h.race.workingHorse);
   }
   press(keys::DOWN);
@@ -201,7 +201,7 @@ TEST_F(HorseEntry, UpdateStoresTheHorseBackAndRanksAgain) {
   type("150");  // speed rating
   press(keys::ESC_KEY);
   type("YY ");
-  EXPECT_EQ(updateHorse(h, 3), Dialogue::RankingsBrowser);
+  EXPECT_EQ(handicap::updateHorse(h, 3), handicap::Dialogue::RankingsBrowser);
   EXPECT_EQ(host.keyboard.keysLeft(), 0U);
 
   EXPECT_TRUE(rowTextAt(seen.front(), 2, 50, " SLOW ONE"));
@@ -225,9 +225,9 @@ TEST_F(HorseEntry, UpdateStoresTheHorseBackAndRanksAgain) {
 TEST_F(HorseEntry, UpdateOfASlotOutsideTheListTouchesNothing) {
   listRatedHorses({250, 240, 230});
   h.race.currentSlot = 2;
-  const WorkingHorse before = h.race.workingHorse;
+  const handicap::WorkingHorse before = h.race.workingHorse;
   for (const int outside : {0, 4, 17, -1}) {
-    EXPECT_EQ(updateHorse(h, outside), Dialogue::RankingsBrowser) << outside;
+    EXPECT_EQ(handicap::updateHorse(h, outside), handicap::Dialogue::RankingsBrowser) << outside;
   }
   EXPECT_TRUE(seen.empty()) << "no key was taken";
   EXPECT_EQ(h.race.currentSlot, 2);
@@ -276,7 +276,7 @@ TEST_F(HorseEntry, EveryAnswerBackToTheFormOpensItOnceWithTheValuesAsTyped) {
     for (const Key key : keysOf({c.untilBack, c.afterwards})) {
       press(key);
     }
-    EXPECT_EQ(enterNewHorse(h), Dialogue::RankingsBrowser);
+    EXPECT_EQ(handicap::enterNewHorse(h), handicap::Dialogue::RankingsBrowser);
     EXPECT_EQ(host.keyboard.keysLeft(), 0U);
 
     const TextScreen& reopened = seen[c.untilBack.size()];

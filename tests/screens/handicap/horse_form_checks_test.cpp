@@ -141,7 +141,7 @@ TEST_F(HorseFormChecks, EachCheckHasItsMessageToneAndNextField) {
     }
 
     const FieldDecision decision =
-        checkHorseFieldLeft(host.platform, h.display, h.forms.fieldText, c.field);
+        handicap::checkHorseFieldLeft(host.platform, h.display, h.forms.fieldText, c.field);
 
     if (c.message.empty()) {
       EXPECT_TRUE(host.sound.tones.empty());
@@ -161,10 +161,10 @@ TEST_F(HorseFormChecks, EachCheckHasItsMessageToneAndNextField) {
 
 TEST_F(HorseFormChecks, TheFirstFailingCheckIsTheOnlyOneShown) {
   h.forms.fieldText[7] = "2:75:9";  // out of range, fifths and seconds all wrong
-  checkHorseFieldLeft(host.platform, h.display, h.forms.fieldText, 7);
+  handicap::checkHorseFieldLeft(host.platform, h.display, h.forms.fieldText, 7);
   EXPECT_EQ(host.sound.tones.size(), 1U);
   EXPECT_NE(host.screen.rowText(25).find("Time less than 1:00:0"), std::string::npos);
-  EXPECT_EQ(horseFieldRejection(h.forms.fieldText, 7)->message,
+  EXPECT_EQ(handicap::horseFieldRejection(h.forms.fieldText, 7)->message,
             " Time less than 1:00:0 or greater than 2:30:00 ");
 }
 
@@ -186,7 +186,7 @@ TEST_F(HorseFormChecks, ATimeOutOfRangeKeepsThePlayerInTheField) {
 }
 
 TEST_F(HorseFormChecks, LengthsAgainstAWinGoBackToTheWinQuestion) {
-  WorkingHorse horse = workedExampleHorse(" NORTHERN GALE");
+  handicap::WorkingHorse horse = workedExampleHorse(" NORTHERN GALE");
   horse.wonLastRace = "Y";  // yet two lengths behind
   h.race.workingHorse = horse;
   for (int n = 1; n < 10; ++n) {

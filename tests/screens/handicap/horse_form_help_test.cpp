@@ -42,22 +42,22 @@ const HelpLineCase HELP_LINE_CASES[] = {
 
 TEST_F(HorseFormHelp, EachFieldShowsItsLinesCentredInTheHelpArea) {
   for (const HelpLineCase& c : HELP_LINE_CASES) {
-    showHorseFieldHelp(host.screen, h.display, c.field);
+    handicap::showHorseFieldHelp(host.screen, h.display, c.field);
     EXPECT_TRUE(rowTextAt(host.screen, c.row, c.column, c.text)) << "field " << c.field;
   }
 }
 
 TEST_F(HorseFormHelp, DistanceFieldsShareOneHelp) {
-  showHorseFieldHelp(host.screen, h.display, 2);
+  handicap::showHorseFieldHelp(host.screen, h.display, 2);
   const std::vector<Cell> lastDistanceHelp = allCells(host.screen);
-  showHorseFieldHelp(host.screen, h.display, 3);
+  handicap::showHorseFieldHelp(host.screen, h.display, 3);
   EXPECT_TRUE(sameCells(lastDistanceHelp, host.screen));
 }
 
 TEST_F(HorseFormHelp, ANewFieldWipesTheLinesOfTheLastOne) {
   h.display = DisplaySettings{true, 15, 1, 1};
-  showHorseFieldHelp(host.screen, h.display, 2);
-  showHorseFieldHelp(host.screen, h.display, 1);
+  handicap::showHorseFieldHelp(host.screen, h.display, 2);
+  handicap::showHorseFieldHelp(host.screen, h.display, 1);
 
   for (int row : {18, 20, 21}) {
     EXPECT_TRUE(rowTextAt(host.screen, row, 2, HELP_BLANKS));
@@ -71,7 +71,7 @@ TEST_F(HorseFormHelp, ClearingLeavesEverythingOutsideTheArea) {
   host.screen.setColours(7, 0);
   host.screen.moveCursor(17, 1);
   host.screen.writeText(std::string(80 * 6, '#'));
-  clearHelpArea(host.screen, h.display);
+  handicap::clearHelpArea(host.screen, h.display);
 
   EXPECT_TRUE(rowTextAt(host.screen, 17, 1, std::string(80, '#')));
   EXPECT_TRUE(rowTextAt(host.screen, 22, 1, std::string(80, '#')));

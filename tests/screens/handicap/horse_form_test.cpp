@@ -36,9 +36,9 @@ TEST_F(HorseForm, BackgroundFollowsTheMonitorType) {
 }
 
 TEST_F(HorseForm, FieldsFollowTheWorkingHorseInFieldOrder) {
-  WorkingHorse horse = workedExampleHorse(" NORTHERN GALE");
+  handicap::WorkingHorse horse = workedExampleHorse(" NORTHERN GALE");
   horse.thisDistance = 6;
-  horseToFields(horse, h.forms.fieldText);
+  handicap::horseToFields(horse, h.forms.fieldText);
   const std::vector<std::string> expected = {" NORTHERN GALE",
                                              "4",
                                              "6",
@@ -72,8 +72,8 @@ TEST_F(HorseForm, FieldsGoBackToTheirOwnValuesNumbersRounded) {
   for (int n = 1; n <= 19; ++n) {
     h.forms.fieldText[static_cast<std::size_t>(n)] = texts[static_cast<std::size_t>(n - 1)];
   }
-  WorkingHorse horse;
-  fieldsToHorse(h.forms.fieldText, horse);
+  handicap::WorkingHorse horse;
+  handicap::fieldsToHorse(h.forms.fieldText, horse);
 
   EXPECT_EQ(horse.name, " SEA LANE");
   EXPECT_EQ(horse.lastDistance, 2);

@@ -21,18 +21,18 @@
 struct HorseScreen : ::testing::Test {
   TempDirectory dir;
   HeadlessPlatform host{dir.path()};
-  Handicapper h{host.platform};
+  handicap::Handicapper h{host.platform};
   std::vector<TextScreen> seen;  // the screen as each key was taken
 
   HorseScreen() {
-    sendCommand(h, loadLibraryCommand(SCREEN_LIBRARY_NAME));
-    loadConstantTables(h.race.tables);
+    handicap::sendCommand(h, loadLibraryCommand(SCREEN_LIBRARY_NAME));
+    handicap::loadConstantTables(h.race.tables);
     INITWIND(h.windows, 1, 2, 7, 0);
     host.keyboard.onRead = [this](Key) { seen.push_back(host.screen); };
   }
 
   // The horse form as the horse entry makes it.
-  FormDef horseForm() { return makeHorseForm(h.race, h.platform, h.display); }
+  FormDef horseForm() { return handicap::makeHorseForm(h.race, h.platform, h.display); }
 
   void type(std::string_view text) { host.keyboard.scriptText(text); }
   void press(Key key) { host.keyboard.scriptKey(key); }
@@ -83,10 +83,10 @@ struct HorseScreen : ::testing::Test {
   }
 
   // Stores a horse with the given name and figures into the next slot of the list.
-  void listHorse(WorkingHorse horse) {
-    Race& race = h.race;
+  void listHorse(handicap::WorkingHorse horse) {
+    handicap::Race& race = h.race;
     race.workingHorse = std::move(horse);
     ++race.header.horseCount;
-    storeWorkingHorse(race, race.header.horseCount);
+    handicap::storeWorkingHorse(race, race.header.horseCount);
   }
 };

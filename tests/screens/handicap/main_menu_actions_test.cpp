@@ -35,7 +35,7 @@ TEST_F(MainMenuActions, OnlyYMeansYes) {
     for (const Key key : c.keys) {
       host.keyboard.scriptKey(key);
     }
-    EXPECT_EQ(askYesNo(program, "Do You Want to Quit? (Y/N)", 10), c.answer);
+    EXPECT_EQ(handicap::askYesNo(program, "Do You Want to Quit? (Y/N)", 10), c.answer);
     EXPECT_EQ(program.lastAnswer, c.answer);
     EXPECT_EQ(host.keyboard.keysLeft(), 0U);
   }
@@ -44,7 +44,7 @@ TEST_F(MainMenuActions, OnlyYMeansYes) {
 TEST_F(MainMenuActions, TheQuestionStandsInABoxCentredOnItsRow) {
   const auto before = allCells(host.screen);
   press({charKey('N')});
-  askYesNo(program, "Do You Want to Quit? (Y/N)", 10);
+  handicap::askYesNo(program, "Do You Want to Quit? (Y/N)", 10);
   const TextScreen& asked = seenAtLastKey();
   // 26 characters: the box is 30 wide from column 27.
   EXPECT_TRUE(rowTextAt(asked, 10, 27, "┌────────────────────────────┐"));
@@ -57,7 +57,7 @@ TEST_F(MainMenuActions, TheQuestionStandsInABoxCentredOnItsRow) {
   EXPECT_TRUE(sameCells(before, host.screen)) << "the box is gone afterwards";
 
   press({charKey('N')});
-  askYesNo(program, "Is This Information Correct? (Y/N)", 23);
+  handicap::askYesNo(program, "Is This Information Correct? (Y/N)", 23);
   EXPECT_TRUE(rowTextAt(seenAtLastKey(), 23, 23, "╔")) << "a double frame low on the screen";
 }
 
@@ -71,7 +71,7 @@ TEST_F(MainMenuActions, AFailureWhileAskingAsksOnceMoreOneRowHigher) {
     seen.push_back(host.screen);
   };
   press({charKey('y'), charKey('y')});
-  EXPECT_EQ(askYesNo(program, "Do You Want to Quit? (Y/N)", 10), 'Y');
+  EXPECT_EQ(handicap::askYesNo(program, "Do You Want to Quit? (Y/N)", 10), 'Y');
   EXPECT_TRUE(rowTextAt(seenAtLastKey(), 10, 27, "│ Do You Want to Quit? (Y/N) │"));
   EXPECT_TRUE(rowTextAt(seenAtLastKey(), 12, 27, "        ")) << "the first box was taken away";
   EXPECT_TRUE(sameCells(before, host.screen));
@@ -79,40 +79,41 @@ TEST_F(MainMenuActions, AFailureWhileAskingAsksOnceMoreOneRowHigher) {
   // A second failure is not caught: the question is never asked a third time.
   host.keyboard.onRead = [](Key) { throw std::runtime_error("keyboard failed"); };
   press({charKey('y'), charKey('y')});
-  EXPECT_THROW(askYesNo(program, "Do You Want to Quit? (Y/N)", 10), std::runtime_error);
+  EXPECT_THROW(handicap::askYesNo(program, "Do You Want to Quit? (Y/N)", 10), std::runtime_error);
 }
 
 TEST_F(MainMenuActions, ColourMonitorIsWrittenAndShownAtOnce) {
   press({charKey('y')});
-  EXPECT_EQ(askMonitorType(program), Dialogue::MainMenu);
-  EXPECT_EQ(host.files.read(CONFIG_FILE, 10), "C\r\n");
+  EXPECT_EQ(handicap::askMonitorType(program), handicap::Dialogue::MainMenu);
+  EXPECT_EQ(host.files.read(handicap::CONFIG_FILE, 10), "C\r\n");
   EXPECT_TRUE(h.display.colourDisplay);
   EXPECT_TRUE(rowTextAt(seenAtLastKey(), 11, 23, "│ Do you have a color monitor? (Y/N) │"));
 
-  EXPECT_TRUE(stillWaiting([this] { mainMenu(program); }));
+  EXPECT_TRUE(stillWaiting([this] { handicap::mainMenu(program); }));
   EXPECT_TRUE(attributeRunAt(host.screen, 17, 1, 80, COLOUR_NORMAL));
   EXPECT_EQ(host.screen.border(), 1);
 
   press({charKey('N')});
-  askMonitorType(program);
-  EXPECT_EQ(host.files.read(CONFIG_FILE, 10), "M\r\n");
+  handicap::askMonitorType(program);
+  EXPECT_EQ(host.files.read(handicap::CONFIG_FILE, 10), "M\r\n");
   EXPECT_FALSE(h.display.colourDisplay);
   EXPECT_EQ(host.screen.cell(17, 1).attribute, MONO_NORMAL);
 }
 
 TEST_F(MainMenuActions, AMonitorTypeThatCannotBeSavedStillHoldsForThisRun) {
-  std::filesystem::remove(dir.path() / CONFIG_FILE);
-  std::filesystem::create_directory(dir.path() / CONFIG_FILE);
+  std::filesystem::remove(dir.path() / handicap::CONFIG_FILE);
+  std::filesystem::create_directory(dir.path() / handicap::CONFIG_FILE);
   press({charKey('Y'), charKey(' ')});
-  EXPECT_EQ(askMonitorType(program), Dialogue::MainMenu);
+  EXPECT_EQ(handicap::askMonitorType(program), handicap::Dialogue::MainMenu);
   EXPECT_TRUE(h.display.colourDisplay);
   EXPECT_EQ(host.screen.border(), 1);
   const TextScreen& told = seenAtLastKey();
-  EXPECT_TRUE(rowTextAt(told, 11, 11, "│ " + std::string(MONITOR_NOT_SAVED_MESSAGE) + " │"));
+  EXPECT_TRUE(
+      rowTextAt(told, 11, 11, "│ " + std::string(handicap::MONITOR_NOT_SAVED_MESSAGE) + " │"));
   EXPECT_EQ(host.sound.tones.back(), (RecordedTone{800, 2}));
   EXPECT_EQ(host.keyboard.keysLeft(), 0U) << "the message waits for a key";
 
-  EXPECT_TRUE(stillWaiting([this] { mainMenu(program); }));
+  EXPECT_TRUE(stillWaiting([this] { handicap::mainMenu(program); }));
   EXPECT_EQ(host.screen.cell(17, 1).attribute, COLOUR_NORMAL);
 }
 
@@ -122,7 +123,7 @@ TEST_F(MainMenuActions, AMissingOrderFormProgramIsReportedInSevenLines) {
     host.launcher.launched.clear();
     host.sound.beeps = 0;
     press({charKey(' ')});
-    EXPECT_EQ(openOrderForm(program), Dialogue::MainMenu);
+    EXPECT_EQ(handicap::openOrderForm(program), handicap::Dialogue::MainMenu);
     EXPECT_EQ(host.launcher.launched, std::vector<std::string>{"enrol"});
     EXPECT_EQ(host.sound.beeps, 1);
     const TextScreen& notice = seenAtLastKey();
@@ -142,7 +143,7 @@ TEST_F(MainMenuActions, AMissingOrderFormProgramIsReportedInSevenLines) {
 
 TEST_F(MainMenuActions, AnOrderFormProgramThatRanLeadsBackToTheMenuAtOnce) {
   host.launcher.result = LaunchResult::Ran;
-  EXPECT_EQ(openOrderForm(program), Dialogue::MainMenu);
+  EXPECT_EQ(handicap::openOrderForm(program), handicap::Dialogue::MainMenu);
   EXPECT_EQ(host.launcher.launched, std::vector<std::string>{"enrol"});
   EXPECT_EQ(host.sound.beeps, 0);
   EXPECT_TRUE(seen.empty()) << "no key is waited for";
@@ -156,9 +157,9 @@ TEST_F(MainMenuActions, InformationScreensMatchTheMonitorAndWaitForAKey) {
   } cases[] = {
       {'4', 'M', "aboutem"}, {'5', 'M', "aboutcm"}, {'4', 'C', "aboutec"}, {'5', 'C', "aboutcc"}};
   for (const auto& c : cases) {
-    h.display = displayFor(std::string(1, c.monitor));
+    h.display = handicap::displayFor(std::string(1, c.monitor));
     press({charKey(c.item), charKey(' ')});
-    EXPECT_EQ(mainMenu(program), Dialogue::MainMenu);
+    EXPECT_EQ(handicap::mainMenu(program), handicap::Dialogue::MainMenu);
     EXPECT_TRUE(showsScreen(seenAtLastKey(), c.screen)) << c.screen;
     EXPECT_FALSE(seenAtLastKey().cursor().visible);
   }
@@ -168,7 +169,7 @@ TEST_F(MainMenuActions, QuittingAnsweredOtherThanYKeepsTheRace) {
   threeHorses();
   for (const Key answer : {charKey('N'), keys::ESC_KEY}) {
     press({charKey('6'), answer});
-    EXPECT_EQ(mainMenu(program), Dialogue::MainMenu);
+    EXPECT_EQ(handicap::mainMenu(program), handicap::Dialogue::MainMenu);
     EXPECT_EQ(h.race.header.horseCount, 3);
     EXPECT_TRUE(rowTextAt(seenAtLastKey(), 11, 29, "Do You Want to Quit? (Y/N)"));
   }
@@ -176,7 +177,7 @@ TEST_F(MainMenuActions, QuittingAnsweredOtherThanYKeepsTheRace) {
 
 TEST_F(MainMenuActions, QuittingLeavesABlankLightGreyScreenWithTheCursorHome) {
   press({keys::UP, keys::ENTER_KEY, charKey('y')});
-  EXPECT_EQ(mainMenu(program), Dialogue::End);
+  EXPECT_EQ(handicap::mainMenu(program), handicap::Dialogue::End);
   EXPECT_TRUE(rowTextAt(host.screen, 1, 1, std::string(80, ' ')));
   EXPECT_TRUE(rowTextAt(host.screen, 11, 1, std::string(80, ' ')));
   EXPECT_TRUE(attributeRunAt(host.screen, 25, 1, 80, 0x07));
@@ -191,8 +192,8 @@ TEST(WholeProgram, RunsFromStartUpToTheQuitQuestion) {
   HeadlessPlatform host{dir.path()};
   // The title key, "Handicap a Race", "Main Menu", then quit.
   host.keyboard.script({charKey(' '), charKey('1'), charKey('4'), charKey('6'), charKey('Y')});
-  runHandicap(host.platform);
+  handicap::runHandicap(host.platform);
   EXPECT_EQ(host.keyboard.keysLeft(), 0U);
-  EXPECT_EQ(host.files.read(CONFIG_FILE, 10), "M\r\n");
+  EXPECT_EQ(host.files.read(handicap::CONFIG_FILE, 10), "M\r\n");
   EXPECT_TRUE(host.screen.cursor().visible);
 }

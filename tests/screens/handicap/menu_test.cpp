@@ -17,7 +17,7 @@ constexpr std::uint8_t MONO_HIGHLIGHT = 0x70;  // black on the light grey that s
 struct Menus : HandicapScreen {
   // The main menu's items in the shared menu state, without drawing anything.
   void mainMenuItems() {
-    MenuState& menu = program.menu;
+    handicap::MenuState& menu = program.menu;
     menu.menuItemCount = 6;
     const char* texts[] = {"Handicap a Race",        "Set Monitor Type",
                            "Registration Form",      "The Plusform Handicapper",
@@ -30,7 +30,7 @@ struct Menus : HandicapScreen {
   }
 
   bool runMenuStillWaiting() {
-    return stillWaiting([this] { runMenu(program.menu, host.platform, h.display); });
+    return stillWaiting([this] { handicap::runMenu(program.menu, host.platform, h.display); });
   }
 
   // The item whose line (row 10 on) stands in the highlight colours.
@@ -49,20 +49,20 @@ struct Menus : HandicapScreen {
 }  // namespace
 
 TEST(MenuLayout, LinesAreCentredOnColumn38HalvesToEven) {
-  EXPECT_EQ(menuColumn(24), 24) << "the main menu";
-  EXPECT_EQ(menuColumn(19), 26) << "the handicapping menu";
-  EXPECT_EQ(menuColumn(2), 34) << "34.5 goes to the even 34";
-  EXPECT_EQ(menuColumn(3), 34) << "34.0";
-  EXPECT_EQ(menuColumn(4), 34) << "33.5 goes to the even 34";
-  EXPECT_EQ(menuColumn(6), 32) << "32.5 goes to the even 32";
+  EXPECT_EQ(handicap::menuColumn(24), 24) << "the main menu";
+  EXPECT_EQ(handicap::menuColumn(19), 26) << "the handicapping menu";
+  EXPECT_EQ(handicap::menuColumn(2), 34) << "34.5 goes to the even 34";
+  EXPECT_EQ(handicap::menuColumn(3), 34) << "34.0";
+  EXPECT_EQ(handicap::menuColumn(4), 34) << "33.5 goes to the even 34";
+  EXPECT_EQ(handicap::menuColumn(6), 32) << "32.5 goes to the even 32";
 
-  EXPECT_EQ(menuLine(1, "Handicap a Race", 24), " 1  Handicap a Race          ");
-  EXPECT_EQ(menuLine(6, "Quit the Program", 24).size(), 29U);
-  EXPECT_EQ(menuLine(4, "The Plusform Handicapper", 24), " 4  The Plusform Handicapper ");
+  EXPECT_EQ(handicap::menuLine(1, "Handicap a Race", 24), " 1  Handicap a Race          ");
+  EXPECT_EQ(handicap::menuLine(6, "Quit the Program", 24).size(), 29U);
+  EXPECT_EQ(handicap::menuLine(4, "The Plusform Handicapper", 24), " 4  The Plusform Handicapper ");
 }
 
 TEST_F(Menus, MainMenuIsTheScreenOfRecord) {
-  EXPECT_TRUE(stillWaiting([this] { mainMenu(program); }));
+  EXPECT_TRUE(stillWaiting([this] { handicap::mainMenu(program); }));
   const std::vector<std::string> expected = {
       "╔══════════════════════════════════════════════════════════════════════════════╗",
       "║               T H E   P L U S F O R M   H A N D I C A P P E R                ║",
@@ -133,7 +133,7 @@ TEST_F(Menus, KeysMoveTheHighlightOrChoose) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     mainMenuItems();
-    showStatusScreen(h);
+    handicap::showStatusScreen(h);
     host.sound.beeps = 0;
     for (const Key key : c.keys) {
       host.keyboard.scriptKey(key);
@@ -149,9 +149,9 @@ TEST_F(Menus, KeysMoveTheHighlightOrChoose) {
 
 TEST_F(Menus, ARefusedKeyChangesNothingOnTheScreen) {
   mainMenuItems();
-  showStatusScreen(h);
+  handicap::showStatusScreen(h);
   press({keys::DOWN, charKey('9'), keys::ENTER_KEY});
-  runMenu(program.menu, host.platform, h.display);
+  handicap::runMenu(program.menu, host.platform, h.display);
   ASSERT_GE(seen.size(), 3U);
   EXPECT_TRUE(sameCells(allCells(seen[seen.size() - 2]), seen.back()))
       << "the screen before and after 9";
@@ -160,10 +160,10 @@ TEST_F(Menus, ARefusedKeyChangesNothingOnTheScreen) {
 
 TEST_F(Menus, KeysTypedBeforeTheMenuIsUpAreDiscarded) {
   mainMenuItems();
-  showStatusScreen(h);
+  handicap::showStatusScreen(h);
   host.keyboard.typeAhead({charKey('4'), charKey('5')});
   press({keys::ENTER_KEY});
-  runMenu(program.menu, host.platform, h.display);
+  handicap::runMenu(program.menu, host.platform, h.display);
   EXPECT_EQ(program.menu.menuChoice, 1);
 
   // At most 16 are taken: the 17th is a key of its own.
@@ -171,33 +171,33 @@ TEST_F(Menus, KeysTypedBeforeTheMenuIsUpAreDiscarded) {
                            charKey('x'), charKey('x'), charKey('x'), charKey('x'), charKey('x'),
                            charKey('x'), charKey('x'), charKey('x'), charKey('x'), charKey('x'),
                            charKey('x'), charKey('3')});
-  runMenu(program.menu, host.platform, h.display);
+  handicap::runMenu(program.menu, host.platform, h.display);
   EXPECT_EQ(program.menu.menuChoice, 3);
 }
 
 TEST_F(Menus, StatusLinesShowTheRaceLabelAndHorseCount) {
-  showStatusScreen(h);
+  handicap::showStatusScreen(h);
   EXPECT_TRUE(rowTextAt(host.screen, 17, 31, "Current Race: None"));
   EXPECT_TRUE(rowTextAt(host.screen, 18, 30, "Number of Horses: 0"));
 
   threeHorses();
-  showStatusScreen(h);
-  EXPECT_EQ(raceStatusLine(h.race.header), "Current Race: 01/15/91 5 SARATOGA");
+  handicap::showStatusScreen(h);
+  EXPECT_EQ(handicap::raceStatusLine(h.race.header), "Current Race: 01/15/91 5 SARATOGA");
   EXPECT_TRUE(rowTextAt(host.screen, 17, 23, "Current Race: 01/15/91 5 SARATOGA"));
   EXPECT_TRUE(rowTextAt(host.screen, 18, 30, "Number of Horses: 3"));
   EXPECT_TRUE(attributeRunAt(host.screen, 18, 30, 19, MONO_NORMAL));
 
   h.race.header.horseCount = 16;
-  EXPECT_EQ(horsesStatusLine(h.race.header), "Number of Horses: 16");
+  EXPECT_EQ(handicap::horsesStatusLine(h.race.header), "Number of Horses: 16");
 }
 
 TEST_F(Menus, MainMenuItemsLeadOn) {
   const struct {
     char key;
-    Dialogue next;
-  } cases[] = {{'1', Dialogue::HandicappingMenu}, {'5', Dialogue::MainMenu}};
+    handicap::Dialogue next;
+  } cases[] = {{'1', handicap::Dialogue::HandicappingMenu}, {'5', handicap::Dialogue::MainMenu}};
   for (const auto& c : cases) {
     press({charKey(c.key), charKey(' ')});
-    EXPECT_EQ(mainMenu(program), c.next) << c.key;
+    EXPECT_EQ(handicap::mainMenu(program), c.next) << c.key;
   }
 }

@@ -38,7 +38,7 @@ struct RaceEntry : HandicapScreen {
 
 TEST_F(RaceEntry, TheFormStartsFromItsDefaults) {
   threeHorses();
-  EXPECT_TRUE(stillWaiting([this] { enterRace(program); }));
+  EXPECT_TRUE(stillWaiting([this] { handicap::enterRace(program); }));
   EXPECT_EQ(h.race.header.horseCount, 0) << "the list is emptied at once";
   const TextScreen& form = host.screen;
   EXPECT_TRUE(rowTextAt(form, 9, 21, std::string(34, ' ')));
@@ -54,7 +54,7 @@ TEST_F(RaceEntry, TheFormStartsFromItsDefaults) {
 
 TEST_F(RaceEntry, EscAtOnceIsHeldUpByTheRaceNumber) {
   press({keys::ESC_KEY});
-  EXPECT_TRUE(stillWaiting([this] { enterRace(program); }));
+  EXPECT_TRUE(stillWaiting([this] { handicap::enterRace(program); }));
   EXPECT_NE(host.screen.rowText(25).find("The minimum value allowed in this field is  1"),
             std::string::npos)
       << host.screen.rowText(25);
@@ -64,9 +64,9 @@ TEST_F(RaceEntry, AConfirmedRaceBeginsWithTheFirstHorse) {
   h.race.header.raceLabel = "12/01/90 2 AQUEDUCT";
   typeRace();
   press({charKey('y'), charKey('Y')});
-  EXPECT_EQ(enterRace(program), Dialogue::EnterNewHorse);
+  EXPECT_EQ(handicap::enterRace(program), handicap::Dialogue::EnterNewHorse);
 
-  const RaceHeader& header = h.race.header;
+  const handicap::RaceHeader& header = h.race.header;
   EXPECT_EQ(trimRight(header.trackName), "SARATOGA");
   EXPECT_EQ(header.raceDate, "01/01/91");
   EXPECT_EQ(header.raceNumber, 5);
@@ -89,7 +89,7 @@ TEST_F(RaceEntry, AnythingButYToCorrectShowsTheFormAgainWithTheValuesTyped) {
   press({keys::ENTER_KEY, keys::ESC_KEY});  // the form again: Enter, then Esc
   press({keys::ESC_KEY});                   // Esc answers no as well
   press({keys::ESC_KEY, charKey('Y'), charKey('Y')});
-  EXPECT_EQ(enterRace(program), Dialogue::EnterNewHorse);
+  EXPECT_EQ(handicap::enterRace(program), handicap::Dialogue::EnterNewHorse);
   EXPECT_EQ(tonesOf(CONFIRM_TONE), 3) << "asked three times";
   // The screen as the form, shown again, took its first key.
   const TextScreen& again = seen[seen.size() - 6];
@@ -103,7 +103,7 @@ TEST_F(RaceEntry, DecliningToBeginLeavesAnEmptyListAndNoLabel) {
   h.race.header.raceDay = 1234;
   typeRace("011691");
   press({charKey('Y'), keys::ESC_KEY});
-  EXPECT_EQ(enterRace(program), Dialogue::HandicappingMenu);
+  EXPECT_EQ(handicap::enterRace(program), handicap::Dialogue::HandicappingMenu);
   EXPECT_EQ(h.race.header.horseCount, 0);
   EXPECT_EQ(h.race.header.raceLabel, "None");
   EXPECT_EQ(h.race.header.raceDate, "01/16/91") << "the header stays as typed";
@@ -121,7 +121,7 @@ TEST_F(RaceEntry, AMissingDateIsAskedForInsteadOfTheConfirmation) {
     host.sound.tones.clear();
     typeRace(c.digits);
     press({keys::ENTER_KEY, charKey(c.answer)});  // Enter is not an answer
-    EXPECT_EQ(enterRace(program), Dialogue::EnterNewHorse);
+    EXPECT_EQ(handicap::enterRace(program), handicap::Dialogue::EnterNewHorse);
     EXPECT_EQ(host.sound.tones, std::vector<RecordedTone>{MISSING_DATE_TONE});
     const TextScreen& asked = seenAtLastKey();
     EXPECT_TRUE(rowTextAt(asked, 25, 14, " You haven't entered a race date. Do it now? (Y/N) "));
@@ -136,7 +136,7 @@ TEST_F(RaceEntry, YesToTheMissingDateShowsTheFormOnceMore) {
   press({keys::ENTER_KEY});  // to the date
   type("020191");
   press({keys::ESC_KEY});
-  EXPECT_EQ(enterRace(program), Dialogue::EnterNewHorse);
+  EXPECT_EQ(handicap::enterRace(program), handicap::Dialogue::EnterNewHorse);
   EXPECT_EQ(h.race.header.raceDate, "02/01/91");
   EXPECT_EQ(trimRight(h.race.header.trackName), "SARATOGA");
   EXPECT_EQ(tonesOf(CONFIRM_TONE), 0) << "no confirmation on this path";
@@ -145,14 +145,14 @@ TEST_F(RaceEntry, YesToTheMissingDateShowsTheFormOnceMore) {
 TEST_F(RaceEntry, TheSecondOfOctober1987IsARaceDate) {
   typeRace("100287");
   press({charKey('N'), keys::ESC_KEY, charKey('Y'), charKey('N')});
-  EXPECT_EQ(enterRace(program), Dialogue::HandicappingMenu);
+  EXPECT_EQ(handicap::enterRace(program), handicap::Dialogue::HandicappingMenu);
   EXPECT_EQ(tonesOf(CONFIRM_TONE), 2);
   EXPECT_EQ(tonesOf(MISSING_DATE_TONE), 0);
 }
 
 TEST_F(RaceEntry, TheColourFormHasItsOwnBackground) {
-  h.display = displayFor("C");
-  EXPECT_TRUE(stillWaiting([this] { enterRace(program); }));
+  h.display = handicap::displayFor("C");
+  EXPECT_TRUE(stillWaiting([this] { handicap::enterRace(program); }));
   EXPECT_EQ(host.screen.border(), 1);
   EXPECT_EQ(host.screen.cell(9, 14).attribute, 0x1F);
   EXPECT_TRUE(attributeRunAt(host.screen, 9, 21, 34, FIELD_COLOURS));

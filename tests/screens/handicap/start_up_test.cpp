@@ -15,10 +15,10 @@ namespace {
 struct StartUp : ::testing::Test {
   TempDirectory dir;
   HeadlessPlatform host{dir.path()};
-  HandicapProgram program{host.platform};
+  handicap::HandicapProgram program{host.platform};
   std::vector<std::string> shownDuringPause;
 
-  Dialogue start() {
+  handicap::Dialogue start() {
     host.clock.onSleep = [this](double) {
       for (const auto& names : {FIRST_TITLE_SCREEN, SECOND_TITLE_SCREEN}) {
         for (std::string_view name : {names.monochrome, names.colour}) {
@@ -29,7 +29,7 @@ struct StartUp : ::testing::Test {
       }
     };
     host.keyboard.script({charKey(' ')});
-    return startUp(program);
+    return handicap::startUp(program);
   }
 };
 
@@ -37,9 +37,9 @@ struct StartUp : ::testing::Test {
 
 TEST_F(StartUp, FirstRunShowsMonochromeTitlesAndCreatesTheFile) {
   host.clock.now = 3600 + 10.5;
-  EXPECT_EQ(start(), Dialogue::MainMenu);
+  EXPECT_EQ(start(), handicap::Dialogue::MainMenu);
 
-  EXPECT_EQ(host.files.read(CONFIG_FILE, 10), "M\r\n");
+  EXPECT_EQ(host.files.read(handicap::CONFIG_FILE, 10), "M\r\n");
   ASSERT_FALSE(shownDuringPause.empty());
   EXPECT_EQ(shownDuringPause.front(), "kvzmono");
   EXPECT_GE(host.clock.now, 3600 + 13.0) << "the pause runs to the third second";
@@ -59,7 +59,7 @@ TEST_F(StartUp, FirstRunShowsMonochromeTitlesAndCreatesTheFile) {
 }
 
 TEST_F(StartUp, ColourMonitorGetsColourTitlesAndShadow) {
-  ASSERT_TRUE(writeConfiguration(host.files, 'C'));
+  ASSERT_TRUE(handicap::writeConfiguration(host.files, 'C'));
   start();
   ASSERT_FALSE(shownDuringPause.empty());
   EXPECT_EQ(shownDuringPause.front(), "kvzcolor");
@@ -71,6 +71,6 @@ TEST_F(StartUp, ColourMonitorGetsColourTitlesAndShadow) {
 
 TEST_F(StartUp, AKeyTypedAheadEndsTheWaitAtOnce) {
   host.keyboard.typeAhead({charKey('q')});
-  EXPECT_EQ(start(), Dialogue::MainMenu);
+  EXPECT_EQ(start(), handicap::Dialogue::MainMenu);
   EXPECT_EQ(host.keyboard.keysLeft(), 1U) << "the typed-ahead key was the one taken";
 }

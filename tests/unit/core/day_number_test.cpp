@@ -12,9 +12,9 @@ namespace {
 class DayNumberTest : public testing::Test {
  protected:
   int day(const std::string& mmddyy) const {
-    return dayNumber(race.tables.daysBeforeMonth, mmddyy);
+    return handicap::dayNumber(race.tables.daysBeforeMonth, mmddyy);
   }
-  Race race = startedRace();
+  handicap::Race race = startedRace();
 };
 
 TEST_F(DayNumberTest, CountsFromTheFirstOfJanuary1980) {
@@ -43,7 +43,7 @@ TEST_F(DayNumberTest, BlankOrMalformedDatesReadTheirDigitsAsZero) {
   // A blank date is 0 January 1900.
   EXPECT_EQ(day("      "), -29220);
   EXPECT_EQ(day(""), -29220);
-  EXPECT_EQ(day(mmddyyOf("  /  /  ")), -29220);
+  EXPECT_EQ(day(handicap::mmddyyOf("  /  /  ")), -29220);
   // Months beyond the table add no days rather than reading outside it.
   EXPECT_EQ(day("990190"), day("000190"));
   EXPECT_EQ(day("-10190"), day("000190"));
@@ -52,11 +52,11 @@ TEST_F(DayNumberTest, BlankOrMalformedDatesReadTheirDigitsAsZero) {
 }
 
 TEST(MmddyyOf, TakesMonthDayAndYearOfTheSlashedDate) {
-  EXPECT_EQ(mmddyyOf("03/15/91"), "031591");
-  EXPECT_EQ(mmddyyOf("  /  /  "), "      ");
-  EXPECT_EQ(mmddyyOf("  /  /"), "      ");
-  EXPECT_EQ(mmddyyOf("12/31"), "1231  ");
-  EXPECT_EQ(mmddyyOf(""), "      ");
+  EXPECT_EQ(handicap::mmddyyOf("03/15/91"), "031591");
+  EXPECT_EQ(handicap::mmddyyOf("  /  /  "), "      ");
+  EXPECT_EQ(handicap::mmddyyOf("  /  /"), "      ");
+  EXPECT_EQ(handicap::mmddyyOf("12/31"), "1231  ");
+  EXPECT_EQ(handicap::mmddyyOf(""), "      ");
 }
 
 TEST(RaceDate, OnlyDatesAfterTheFirstOfOctober1987Count) {
@@ -70,8 +70,8 @@ TEST(RaceDate, OnlyDatesAfterTheFirstOfOctober1987Count) {
       {"", "      ", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(raceDateKey(c.date), c.key) << c.date;
-    EXPECT_EQ(raceDateGiven(c.date), c.given) << c.date;
+    EXPECT_EQ(handicap::raceDateKey(c.date), c.key) << c.date;
+    EXPECT_EQ(handicap::raceDateGiven(c.date), c.given) << c.date;
   }
 }
 

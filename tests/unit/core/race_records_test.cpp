@@ -10,8 +10,8 @@
 
 namespace {
 
-WorkingHorse seaHero() {
-  WorkingHorse horse;
+handicap::WorkingHorse seaHero() {
+  handicap::WorkingHorse horse;
   horse.name = " SEA HERO";
   horse.sex = "M";
   horse.classMove = "D";
@@ -36,20 +36,22 @@ WorkingHorse seaHero() {
   return horse;
 }
 
-std::vector<int> bytesAt(const HorseRecord& record, std::size_t offset, std::size_t count) {
+std::vector<int> bytesAt(const handicap::HorseRecord& record, std::size_t offset,
+                         std::size_t count) {
   return {record.bytes.begin() + static_cast<std::ptrdiff_t>(offset),
           record.bytes.begin() + static_cast<std::ptrdiff_t>(offset + count)};
 }
 
-std::string textAt(const HorseRecord& record, std::size_t offset, std::size_t count) {
+std::string textAt(const handicap::HorseRecord& record, std::size_t offset, std::size_t count) {
   return {record.bytes.begin() + static_cast<std::ptrdiff_t>(offset),
           record.bytes.begin() + static_cast<std::ptrdiff_t>(offset + count)};
 }
 
 TEST(ConstantTables, AreLoadedAsTheProgramUsesThem) {
-  ConstantTables tables;
-  loadConstantTables(tables);
-  const DaysBeforeMonth days = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+  handicap::ConstantTables tables;
+  handicap::loadConstantTables(tables);
+  const handicap::DaysBeforeMonth days = {0,   0,   31,  59,  90,  120, 151,
+                                          181, 212, 243, 273, 304, 334, 365};
   EXPECT_EQ(tables.daysBeforeMonth, days);
   const std::vector<std::string> odds = {" 7-5", " 9-5", " 2-1", " 5-2", " 3-1", " 4-1", " 5-1",
                                          " 8-1", "10-1", "10-1", "10-1", "10-1", "10-1", "10-1",
@@ -60,16 +62,16 @@ TEST(ConstantTables, AreLoadedAsTheProgramUsesThem) {
 }
 
 TEST(RaceStart, HasNoHorsesAndTheLabelNone) {
-  const Race race;
+  const handicap::Race race;
   EXPECT_EQ(race.header.horseCount, 0);
   EXPECT_EQ(race.header.raceLabel, "None");
 }
 
 TEST(StoreWorkingHorse, LaysTheRecordOutAtItsOffsets) {
-  Race race = startedRace();
+  handicap::Race race = startedRace();
   race.workingHorse = seaHero();
-  storeWorkingHorse(race, 5);
-  const HorseRecord& record = race.slots[5];
+  handicap::storeWorkingHorse(race, 5);
+  const handicap::HorseRecord& record = race.slots[5];
 
   EXPECT_EQ(textAt(record, 0, 29), " SEA HERO                    ");
   EXPECT_EQ(textAt(record, 29, 3), "MDY");
@@ -89,79 +91,80 @@ TEST(StoreWorkingHorse, LaysTheRecordOutAtItsOffsets) {
   EXPECT_EQ(bytesAt(record, 88, 4), (std::vector<int>{0x00, 0x00, 0xE4, 0x42}));  // 114
   EXPECT_EQ(bytesAt(record, 94, 4), (std::vector<int>{0x00, 0x00, 0xF0, 0x41}));  // 30
   // Other slots are not touched.
-  EXPECT_EQ(race.slots[4].bytes, HorseRecord{}.bytes);
-  EXPECT_EQ(race.slots[6].bytes, HorseRecord{}.bytes);
+  EXPECT_EQ(race.slots[4].bytes, handicap::HorseRecord{}.bytes);
+  EXPECT_EQ(race.slots[6].bytes, handicap::HorseRecord{}.bytes);
 }
 
 TEST(StoreWorkingHorse, PadsShortTextsAndCutsLongOnes) {
-  Race race = startedRace();
+  handicap::Race race = startedRace();
   race.workingHorse.name = " ABCDEFGHIJKLMNOPQRSTUVWXYZ123";  // 30 characters
   race.workingHorse.sex = "";
   race.workingHorse.finalTime = "1:10:2XYZ";
-  storeWorkingHorse(race, 1);
+  handicap::storeWorkingHorse(race, 1);
   EXPECT_EQ(textAt(race.slots[1], 0, 29), " ABCDEFGHIJKLMNOPQRSTUVWXYZ12");
   EXPECT_EQ(textAt(race.slots[1], 29, 1), " ");
   EXPECT_EQ(textAt(race.slots[1], 73, 7), "1:10:2N");
 
-  loadWorkingHorse(race, 1);
+  handicap::loadWorkingHorse(race, 1);
   EXPECT_EQ(race.workingHorse.name, " ABCDEFGHIJKLMNOPQRSTUVWXYZ12");
 }
 
 TEST(StoreWorkingHorse, LeavesTheReservedBytesAsTheyAre) {
-  Race race = startedRace();
+  handicap::Race race = startedRace();
   race.slots[2].bytes[49] = 0x11;
   race.slots[2].bytes[52] = 0x22;
   race.workingHorse = seaHero();
-  storeWorkingHorse(race, 2);
+  handicap::storeWorkingHorse(race, 2);
   EXPECT_EQ(bytesAt(race.slots[2], 49, 4), (std::vector<int>{0x11, 0, 0, 0x22}));
 }
 
 TEST(LoadWorkingHorse, GivesBackTheHorseAsStored) {
-  const std::vector<WorkingHorse> horses = {seaHero(), WorkingHorse{}, horseRated(-15, " X")};
-  for (const WorkingHorse& horse : horses) {
-    Race race = startedRace();
+  const std::vector<handicap::WorkingHorse> horses = {seaHero(), handicap::WorkingHorse{},
+                                                      horseRated(-15, " X")};
+  for (const handicap::WorkingHorse& horse : horses) {
+    handicap::Race race = startedRace();
     race.workingHorse = horse;
-    storeWorkingHorse(race, 16);
+    handicap::storeWorkingHorse(race, 16);
     race.workingHorse = seaHero();
     race.workingHorse.name = "SOMETHING ELSE";
-    loadWorkingHorse(race, 16);
+    handicap::loadWorkingHorse(race, 16);
     EXPECT_EQ(race.workingHorse, horse) << horse.name;
   }
 }
 
 TEST(LoadWorkingHorse, RoundsStoredFloatsToTheNearestWholeNumber) {
-  Race race = startedRace();
-  writeFloat(race.slots[1], horse_layout::lengthsBehind, 2.5F);
-  writeFloat(race.slots[1], horse_layout::lastWeight, 116.6F);
-  writeFloat(race.slots[1], horse_layout::rating, -3.5F);
-  loadWorkingHorse(race, 1);
+  handicap::Race race = startedRace();
+  handicap::writeFloat(race.slots[1], handicap::horse_layout::lengthsBehind, 2.5F);
+  handicap::writeFloat(race.slots[1], handicap::horse_layout::lastWeight, 116.6F);
+  handicap::writeFloat(race.slots[1], handicap::horse_layout::rating, -3.5F);
+  handicap::loadWorkingHorse(race, 1);
   EXPECT_EQ(race.workingHorse.lengthsBehind, 2);
   EXPECT_EQ(race.workingHorse.lastWeight, 117);
   EXPECT_EQ(race.workingHorse.rating, -4);
 }
 
 TEST(LoadWorkingHorse, ReadsANeverUsedSlotAsZeros) {
-  Race race = startedRace();
+  handicap::Race race = startedRace();
   race.workingHorse = seaHero();
-  loadWorkingHorse(race, 9);
+  handicap::loadWorkingHorse(race, 9);
   EXPECT_EQ(race.workingHorse.rating, 0);
   EXPECT_EQ(race.workingHorse.postPosition, 0);
 }
 
 TEST(SwapSlots, ExchangesEverythingButTheReservedBytes) {
-  Race race = startedRace();
+  handicap::Race race = startedRace();
   race.workingHorse = seaHero();
-  storeWorkingHorse(race, 1);
+  handicap::storeWorkingHorse(race, 1);
   race.workingHorse = horseRated(-15, " X");
-  storeWorkingHorse(race, 3);
+  handicap::storeWorkingHorse(race, 3);
   race.slots[1].bytes[50] = 0xAA;
   race.slots[3].bytes[51] = 0xBB;
-  const HorseRecord first = race.slots[1];
-  const HorseRecord third = race.slots[3];
+  const handicap::HorseRecord first = race.slots[1];
+  const handicap::HorseRecord third = race.slots[3];
 
-  swapSlots(race, 1, 3);
+  handicap::swapSlots(race, 1, 3);
 
-  for (std::size_t i = 0; i < HORSE_RECORD_SIZE; ++i) {
+  for (std::size_t i = 0; i < handicap::HORSE_RECORD_SIZE; ++i) {
     const bool reserved = i >= 49 && i < 53;
     EXPECT_EQ(race.slots[1].bytes[i], (reserved ? first : third).bytes[i]) << i;
     EXPECT_EQ(race.slots[3].bytes[i], (reserved ? third : first).bytes[i]) << i;
@@ -169,10 +172,10 @@ TEST(SwapSlots, ExchangesEverythingButTheReservedBytes) {
 }
 
 TEST(ResetWorkingHorse, GivesAFreshHorseForm) {
-  Race race = startedRace();
+  handicap::Race race = startedRace();
   race.workingHorse = seaHero();
-  resetWorkingHorse(race);
-  const WorkingHorse& horse = race.workingHorse;
+  handicap::resetWorkingHorse(race);
+  const handicap::WorkingHorse& horse = race.workingHorse;
   EXPECT_EQ(horse.name, "");
   EXPECT_EQ(horse.sex, "");
   EXPECT_EQ(horse.classMove, "");
@@ -195,23 +198,23 @@ TEST(ResetWorkingHorse, GivesAFreshHorseForm) {
 }
 
 TEST(HorseSlots, RefuseNumbersOutsideTheList) {
-  Race race = startedRace();
-  EXPECT_THROW(storeWorkingHorse(race, MAX_HORSES + 1), std::out_of_range);
-  EXPECT_THROW(storeWorkingHorse(race, 0), std::out_of_range);
-  EXPECT_THROW(loadWorkingHorse(race, -1), std::out_of_range);
-  EXPECT_THROW(swapSlots(race, 1, 17), std::out_of_range);
+  handicap::Race race = startedRace();
+  EXPECT_THROW(handicap::storeWorkingHorse(race, handicap::MAX_HORSES + 1), std::out_of_range);
+  EXPECT_THROW(handicap::storeWorkingHorse(race, 0), std::out_of_range);
+  EXPECT_THROW(handicap::loadWorkingHorse(race, -1), std::out_of_range);
+  EXPECT_THROW(handicap::swapSlots(race, 1, 17), std::out_of_range);
 }
 
 TEST(RaceLabel, NamesDateRaceAndTrack) {
-  RaceHeader header;
+  handicap::RaceHeader header;
   header.raceDate = "01/15/91";
   header.raceNumber = 5;
   header.trackName = "TRACK";
-  EXPECT_EQ(raceLabelFor(header), "01/15/91 5 TRACK");
+  EXPECT_EQ(handicap::raceLabelFor(header), "01/15/91 5 TRACK");
   header.raceDate = "03/02/91  ";
   header.raceNumber = 12;
   header.trackName = "BIG SANDY   ";
-  EXPECT_EQ(raceLabelFor(header), "03/02/91 12 BIG SANDY");
+  EXPECT_EQ(handicap::raceLabelFor(header), "03/02/91 12 BIG SANDY");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::vector<std::string> oddsOf(const Race& race) {
+std::vector<std::string> oddsOf(const handicap::Race& race) {
   std::vector<std::string> odds;
   for (int slot = 1; slot <= race.header.horseCount; ++slot) {
     odds.push_back(race.slotOdds[slot]);
@@ -18,10 +18,11 @@ std::vector<std::string> oddsOf(const Race& race) {
   return odds;
 }
 
-std::vector<std::string> namesOf(const Race& race) {
+std::vector<std::string> namesOf(const handicap::Race& race) {
   std::vector<std::string> names;
   for (int slot = 1; slot <= race.header.horseCount; ++slot) {
-    names.emplace_back(trimRight(readText(race.slots[slot], horse_layout::name)));
+    names.emplace_back(
+        trimRight(handicap::readText(race.slots[slot], handicap::horse_layout::name)));
   }
   return names;
 }
@@ -31,24 +32,24 @@ std::string padded(const std::string& name) {
 }
 
 TEST(SortHorses, PutsHighestRatingFirstAndKeepsTiesInOrder) {
-  Race race = startedRace();
+  handicap::Race race = startedRace();
   const std::vector<std::pair<int, std::string>> horses = {
       {240, " A"}, {250, " B"}, {240, " C"}, {250, " D"}, {-20, " E"}, {240, " F"}, {260, " G"},
   };
   for (const auto& [rating, name] : horses) {
     addHorse(race, horseRated(rating, name));
   }
-  sortHorses(race);
+  handicap::sortHorses(race);
   EXPECT_EQ(namesOf(race), (std::vector<std::string>{" G", " B", " D", " A", " C", " F", " E"}));
 }
 
 TEST(SortHorses, LeavesSlotsPastTheListAlone) {
-  Race race = raceWithRatings({200, 250, 300});
+  handicap::Race race = raceWithRatings({200, 250, 300});
   race.header.horseCount = 2;
-  sortHorses(race);
-  EXPECT_EQ(readWholeNumber(race.slots[1], horse_layout::rating), 250);
-  EXPECT_EQ(readWholeNumber(race.slots[2], horse_layout::rating), 200);
-  EXPECT_EQ(readWholeNumber(race.slots[3], horse_layout::rating), 300);
+  handicap::sortHorses(race);
+  EXPECT_EQ(handicap::readWholeNumber(race.slots[1], handicap::horse_layout::rating), 250);
+  EXPECT_EQ(handicap::readWholeNumber(race.slots[2], handicap::horse_layout::rating), 200);
+  EXPECT_EQ(handicap::readWholeNumber(race.slots[3], handicap::horse_layout::rating), 300);
 }
 
 TEST(AssignOdds, HandsOutTheLadderByRank) {
@@ -72,8 +73,8 @@ TEST(AssignOdds, HandsOutTheLadderByRank) {
       {{10, -5, -5, -30}, {" 9-5", " 5-2", " 3-1", " 4-1"}},
   };
   for (const auto& c : cases) {
-    Race race = raceWithRatings(c.ratings);
-    assignOdds(race);
+    handicap::Race race = raceWithRatings(c.ratings);
+    handicap::assignOdds(race);
     EXPECT_EQ(oddsOf(race), c.odds) << "first rating " << c.ratings.front();
   }
 }
@@ -83,28 +84,28 @@ TEST(AssignOdds, SixteenHorsesStopAtTheLongestOdds) {
   for (int rating = 300; different.size() < 16; rating -= 10) {
     different.push_back(rating);
   }
-  Race race = raceWithRatings(different);
-  assignOdds(race);
+  handicap::Race race = raceWithRatings(different);
+  handicap::assignOdds(race);
   std::vector<std::string> expected = {" 2-1", " 3-1", " 4-1", " 5-1", " 8-1"};
   expected.resize(16, "10-1");
   EXPECT_EQ(oddsOf(race), expected);
 
-  Race level = raceWithRatings(std::vector<int>(16, 250));
-  assignOdds(level);
+  handicap::Race level = raceWithRatings(std::vector<int>(16, 250));
+  handicap::assignOdds(level);
   std::vector<std::string> shared = {" 2-1", " 2-1"};
   shared.resize(16, " 3-1");
   EXPECT_EQ(oddsOf(level), shared);
 }
 
 TEST(AssignOdds, ALoneHorseIgnoresWhatSlotTwoStillHolds) {
-  Race race = raceWithRatings({250});
-  assignOdds(race);
+  handicap::Race race = raceWithRatings({250});
+  handicap::assignOdds(race);
   EXPECT_EQ(race.slotOdds[1], " 2-1");
 
   for (const int stale : {200, 250, 260, 240}) {
-    Race earlier = raceWithRatings({250, stale});
+    handicap::Race earlier = raceWithRatings({250, stale});
     earlier.header.horseCount = 1;
-    assignOdds(earlier);
+    handicap::assignOdds(earlier);
     EXPECT_EQ(earlier.slotOdds[1], " 2-1") << "slot 2 rated " << stale;
   }
 }
@@ -114,15 +115,15 @@ class RankingLineTest : public testing::Test {
   RankingLineTest() { race.header.raceDate = "04/01/91"; }
 
   // Builds the lines for one horse with the given changes and returns its line.
-  std::string lineFor(const WorkingHorse& horse) {
+  std::string lineFor(const handicap::WorkingHorse& horse) {
     race.header.horseCount = 0;
     addHorse(race, horse);
-    buildRankingLines(race);
+    handicap::buildRankingLines(race);
     return race.rankingLine[1];
   }
 
-  static WorkingHorse horse() {
-    WorkingHorse h;
+  static handicap::WorkingHorse horse() {
+    handicap::WorkingHorse h;
     h.name = " SEA HERO";
     h.rating = 283;
     h.baseRating = 250;
@@ -134,11 +135,11 @@ class RankingLineTest : public testing::Test {
     return h;
   }
 
-  Race race = startedRace();
+  handicap::Race race = startedRace();
 };
 
 TEST_F(RankingLineTest, WholeLinesOfARankedList) {
-  WorkingHorse second = horse();
+  handicap::WorkingHorse second = horse();
   second.name = " EASY GOER";
   second.rating = 263;
   second.baseRating = 230;
@@ -153,8 +154,8 @@ TEST_F(RankingLineTest, WholeLinesOfARankedList) {
   addHorse(race, horse());
   race.header.raceDay = 0;
 
-  sortHorses(race);
-  buildRankingLines(race);
+  handicap::sortHorses(race);
+  handicap::buildRankingLines(race);
 
   //                          columns 30 ... 74
   EXPECT_EQ(race.rankingLine[1],
@@ -166,7 +167,7 @@ TEST_F(RankingLineTest, WholeLinesOfARankedList) {
 }
 
 TEST_F(RankingLineTest, NameIsCutToItsStoredWidth) {
-  WorkingHorse h = horse();
+  handicap::WorkingHorse h = horse();
   h.name = " ABCDEFGHIJKLMNOPQRSTUVWXYZ123";
   EXPECT_EQ(lineFor(h),
             " ABCDEFGHIJKLMNOPQRSTUVWXYZ12 283-250    2-1     3    31*  D   N  N     0 ");
@@ -183,7 +184,7 @@ TEST_F(RankingLineTest, RatingsWithTheirSigns) {
       {1234, 1234, " 234-234   "},
   };
   for (const auto& c : cases) {
-    WorkingHorse h = horse();
+    handicap::WorkingHorse h = horse();
     h.rating = static_cast<std::int16_t>(c.rating);
     h.baseRating = static_cast<std::int16_t>(c.baseRating);
     const std::string line = lineFor(h);
@@ -206,7 +207,7 @@ TEST_F(RankingLineTest, LayoffIsCappedAndStarredAfterTwentyDays) {
   };
   for (const auto& c : cases) {
     race.header.raceDate = c.raceDate;
-    WorkingHorse h = horse();
+    handicap::WorkingHorse h = horse();
     h.lastRaceDate = c.lastRaceDate;
     EXPECT_EQ(lineFor(h).substr(51, 6), c.columns52to57) << c.raceDate << " " << c.lastRaceDate;
   }
@@ -222,7 +223,7 @@ TEST_F(RankingLineTest, DistanceChangeWithItsOwnMinusAndStar) {
       {4, 6, " - 2 "}, {4, 7, " - 3*"}, {1, 12, " -11*"}, {12, 1, "  11*"},
   };
   for (const auto& c : cases) {
-    WorkingHorse h = horse();
+    handicap::WorkingHorse h = horse();
     h.thisDistance = static_cast<std::int16_t>(c.thisDistance);
     h.lastDistance = static_cast<std::int16_t>(c.lastDistance);
     EXPECT_EQ(lineFor(h).substr(69, 5), c.columns70to74) << c.thisDistance << "/" << c.lastDistance;
@@ -230,47 +231,47 @@ TEST_F(RankingLineTest, DistanceChangeWithItsOwnMinusAndStar) {
 }
 
 TEST(RankingColumnHeader, CaptionsStandOneColumnRightOfTheirFields) {
-  EXPECT_EQ(RANKING_COLUMN_HEADER.substr(31, 7), "RATINGS");
-  EXPECT_EQ(RANKING_COLUMN_HEADER.substr(41, 4), "ODDS");
+  EXPECT_EQ(handicap::RANKING_COLUMN_HEADER.substr(31, 7), "RATINGS");
+  EXPECT_EQ(handicap::RANKING_COLUMN_HEADER.substr(41, 4), "ODDS");
 }
 
 TEST(RemoveHorse, TakesTheHorseOutAndRanksAgain) {
-  Race race = raceWithRatings({250, 240, 230});
+  handicap::Race race = raceWithRatings({250, 240, 230});
   race.header.raceDate = "04/01/91";
-  removeHorse(race, 1);
+  handicap::removeHorse(race, 1);
   EXPECT_EQ(race.header.horseCount, 2);
-  EXPECT_EQ(readWholeNumber(race.slots[1], horse_layout::rating), 240);
-  EXPECT_EQ(readWholeNumber(race.slots[2], horse_layout::rating), 230);
+  EXPECT_EQ(handicap::readWholeNumber(race.slots[1], handicap::horse_layout::rating), 240);
+  EXPECT_EQ(handicap::readWholeNumber(race.slots[2], handicap::horse_layout::rating), 230);
   EXPECT_EQ(oddsOf(race), (std::vector<std::string>{" 2-1", " 3-1"}));
   EXPECT_EQ(race.rankingLine[1].substr(0, 8), " HORSE 2");
   // The removed horse waits just past the list.
-  EXPECT_EQ(readWholeNumber(race.slots[3], horse_layout::rating), 250);
+  EXPECT_EQ(handicap::readWholeNumber(race.slots[3], handicap::horse_layout::rating), 250);
 }
 
 TEST(RemoveHorse, TheLastHorseLeavesAnEmptyList) {
-  Race race = raceWithRatings({250});
-  removeHorse(race, 1);
+  handicap::Race race = raceWithRatings({250});
+  handicap::removeHorse(race, 1);
   EXPECT_EQ(race.header.horseCount, 0);
 }
 
 TEST(RemoveHorse, ASlotOutsideTheListChangesNothing) {
   for (const int slot : {-1, 0, 3, 17}) {
-    Race race = raceWithRatings({250, 240});
-    const HorseRecord first = race.slots[1];
-    removeHorse(race, slot);
+    handicap::Race race = raceWithRatings({250, 240});
+    const handicap::HorseRecord first = race.slots[1];
+    handicap::removeHorse(race, slot);
     EXPECT_EQ(race.header.horseCount, 2) << slot;
     EXPECT_EQ(race.slots[1].bytes, first.bytes) << slot;
   }
 }
 
 TEST(BrowserTitle, NamesTrackDateAndRaceNumber) {
-  RaceHeader header;
+  handicap::RaceHeader header;
   header.trackName = "SARATOGA" + std::string(26, ' ');
   header.raceDate = "01/15/91";
   header.raceNumber = 5;
-  EXPECT_EQ(browserTitle(header), "Horse Rankings for SARATOGA 01/15/91 No. 5");
+  EXPECT_EQ(handicap::browserTitle(header), "Horse Rankings for SARATOGA 01/15/91 No. 5");
   header.raceNumber = 12;
-  EXPECT_EQ(browserTitle(header), "Horse Rankings for SARATOGA 01/15/91 No. 12");
+  EXPECT_EQ(handicap::browserTitle(header), "Horse Rankings for SARATOGA 01/15/91 No. 12");
 }
 
 }  // namespace

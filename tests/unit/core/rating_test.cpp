@@ -14,18 +14,18 @@ struct Rated {
   int baseRating;
 };
 
-Rated rate(const WorkingHorse& horse) {
-  Race race = startedRace();
+Rated rate(const handicap::WorkingHorse& horse) {
+  handicap::Race race = startedRace();
   race.workingHorse = horse;
-  rateWorkingHorse(race);
+  handicap::rateWorkingHorse(race);
   return {race.workingHorse.rating, race.workingHorse.baseRating};
 }
 
 // A horse whose only points come from its times: half-mile 30, no lengths, equal
 // weights, no jockey, post or class points, no speed, a filly. Its base rating is
 // 2 x (final-time points + half-mile points) and its rating the same.
-WorkingHorse plainHorse() {
-  WorkingHorse horse;
+handicap::WorkingHorse plainHorse() {
+  handicap::WorkingHorse horse;
   horse.lastDistance = 4;
   horse.thisDistance = 4;
   horse.halfMileTime = "49:0";
@@ -40,14 +40,14 @@ WorkingHorse plainHorse() {
 }
 
 int finalTimePoints(int lastDistance, const std::string& finalTime) {
-  WorkingHorse horse = plainHorse();
+  handicap::WorkingHorse horse = plainHorse();
   horse.lastDistance = static_cast<std::int16_t>(lastDistance);
   horse.finalTime = finalTime;
   return rate(horse).baseRating / 2 - 30;
 }
 
 int halfMilePoints(const std::string& halfMileTime) {
-  WorkingHorse horse = plainHorse();
+  handicap::WorkingHorse horse = plainHorse();
   horse.halfMileTime = halfMileTime;
   return rate(horse).baseRating / 2 - 25;
 }
@@ -64,30 +64,36 @@ int clockSeconds(const std::string& text) {
 TEST(RateWorkingHorse, WorkedExampleAndItsVariations) {
   const struct {
     const char* what;
-    void (*change)(WorkingHorse&);
+    void (*change)(handicap::WorkingHorse&);
     Rated expected;
   } cases[] = {
-      {"as given", [](WorkingHorse&) {}, {283, 250}},
+      {"as given", [](handicap::WorkingHorse&) {}, {283, 250}},
       {"sprint from post 6",
-       [](WorkingHorse& h) {
+       [](handicap::WorkingHorse& h) {
          h.thisDistance = 2;
          h.postPosition = 6;
        },
        {281, 248}},
-      {"fifths 4 instead of 2", [](WorkingHorse& h) { h.finalTime = "1:10:4"; }, {279, 246}},
-      {"beaten favourite", [](WorkingHorse& h) { h.beatenFavourite = "Y"; }, {293, 260}},
-      {"moving up", [](WorkingHorse& h) { h.classMove = "U"; }, {255, 222}},
-      {"same class", [](WorkingHorse& h) { h.classMove = "S"; }, {269, 236}},
-      {"class left empty", [](WorkingHorse& h) { h.classMove = ""; }, {269, 236}},
-      {"class another letter", [](WorkingHorse& h) { h.classMove = "X"; }, {269, 236}},
-      {"filly", [](WorkingHorse& h) { h.sex = "F"; }, {280, 250}},
-      {"sex disregarded", [](WorkingHorse& h) { h.sex = "N"; }, {280, 250}},
-      {"heavier now", [](WorkingHorse& h) { h.thisWeight = 127; }, {257, 224}},
-      {"won last race (not rated)", [](WorkingHorse& h) { h.wonLastRace = "Y"; }, {283, 250}},
-      {"first at track (not rated)", [](WorkingHorse& h) { h.firstAtTrack = "Y"; }, {283, 250}},
+      {"fifths 4 instead of 2",
+       [](handicap::WorkingHorse& h) { h.finalTime = "1:10:4"; },
+       {279, 246}},
+      {"beaten favourite", [](handicap::WorkingHorse& h) { h.beatenFavourite = "Y"; }, {293, 260}},
+      {"moving up", [](handicap::WorkingHorse& h) { h.classMove = "U"; }, {255, 222}},
+      {"same class", [](handicap::WorkingHorse& h) { h.classMove = "S"; }, {269, 236}},
+      {"class left empty", [](handicap::WorkingHorse& h) { h.classMove = ""; }, {269, 236}},
+      {"class another letter", [](handicap::WorkingHorse& h) { h.classMove = "X"; }, {269, 236}},
+      {"filly", [](handicap::WorkingHorse& h) { h.sex = "F"; }, {280, 250}},
+      {"sex disregarded", [](handicap::WorkingHorse& h) { h.sex = "N"; }, {280, 250}},
+      {"heavier now", [](handicap::WorkingHorse& h) { h.thisWeight = 127; }, {257, 224}},
+      {"won last race (not rated)",
+       [](handicap::WorkingHorse& h) { h.wonLastRace = "Y"; },
+       {283, 250}},
+      {"first at track (not rated)",
+       [](handicap::WorkingHorse& h) { h.firstAtTrack = "Y"; },
+       {283, 250}},
   };
   for (const auto& c : cases) {
-    WorkingHorse horse = workedExampleHorse();
+    handicap::WorkingHorse horse = workedExampleHorse();
     c.change(horse);
     const Rated rated = rate(horse);
     EXPECT_EQ(rated.rating, c.expected.rating) << c.what;
@@ -102,7 +108,7 @@ TEST(RateWorkingHorse, JockeyTable) {
     int points;
   } cases[] = {{"Y", "N", 12}, {"N", "Y", -10}, {"Y", "Y", 5}, {"N", "N", 0}, {"", "", 0}};
   for (const auto& c : cases) {
-    WorkingHorse horse = plainHorse();
+    handicap::WorkingHorse horse = plainHorse();
     horse.jockeyThis = c.jockeyThis;
     horse.jockeyLast = c.jockeyLast;
     EXPECT_EQ(rate(horse).baseRating - rate(plainHorse()).baseRating, 2 * c.points)
@@ -120,7 +126,7 @@ TEST(RateWorkingHorse, PostPositionTable) {
       {4, 1, 5}, {12, 4, 5}, {4, 5, 2}, {9, 6, 2}, {4, 7, 2}, {4, 8, 0}, {12, 30, 0},
   };
   for (const auto& c : cases) {
-    WorkingHorse horse = plainHorse();
+    handicap::WorkingHorse horse = plainHorse();
     horse.thisDistance = static_cast<std::int16_t>(c.thisDistance);
     horse.postPosition = static_cast<std::int16_t>(c.postPosition);
     EXPECT_EQ(rate(horse).baseRating - rate(plainHorse()).baseRating, 2 * c.points)
@@ -194,13 +200,13 @@ TEST(RateWorkingHorse, TimesLeftAtTheirDefaultsGiveNoBaseRating) {
       {"49:0", "0:00:1", 2 * (75 - 1 + 30)},
   };
   for (const auto& c : cases) {
-    WorkingHorse horse = plainHorse();
+    handicap::WorkingHorse horse = plainHorse();
     horse.halfMileTime = c.halfMileTime;
     horse.finalTime = c.finalTime;
     EXPECT_EQ(rate(horse).baseRating, c.baseRating) << c.halfMileTime << " " << c.finalTime;
   }
 
-  WorkingHorse defaults = workedExampleHorse();
+  handicap::WorkingHorse defaults = workedExampleHorse();
   defaults.halfMileTime = "00:0";
   defaults.finalTime = "0:00:0";
   defaults.sex = "F";
@@ -218,7 +224,7 @@ TEST(RateWorkingHorse, SpeedTermCountsWholeTens) {
       {0, 0, 0}, {9, 0, 0}, {5, 5, 3}, {19, 0, 3}, {10, 10, 6}, {199, 0, 57}, {200, 200, 120},
   };
   for (const auto& c : cases) {
-    WorkingHorse horse = plainHorse();
+    handicap::WorkingHorse horse = plainHorse();
     horse.speedRating = static_cast<std::int16_t>(c.speedRating);
     horse.trackVariant = static_cast<std::int16_t>(c.trackVariant);
     const Rated rated = rate(horse);
@@ -227,7 +233,7 @@ TEST(RateWorkingHorse, SpeedTermCountsWholeTens) {
 }
 
 TEST(RateWorkingHorse, AHorseFarBehindRatesNegative) {
-  WorkingHorse horse = plainHorse();
+  handicap::WorkingHorse horse = plainHorse();
   horse.lengthsBehind = 99;
   EXPECT_EQ(rate(horse).baseRating, 2 * (25 - 99 + 30));
   horse.lastWeight = 90;
@@ -241,15 +247,15 @@ TEST(RateWorkingHorse, AHorseFarBehindRatesNegative) {
 }
 
 TEST(RatingText, ShowsRatingDashBaseDigits) {
-  EXPECT_EQ(ratingBaseText(283, 250), " 283-250");
-  EXPECT_EQ(ratingBaseText(30, 0), " 30-0");
-  EXPECT_EQ(ratingBaseText(0, 0), " 0-0");
-  EXPECT_EQ(ratingBaseText(-175, -208), "-175--208") << "a negative base keeps its sign";
+  EXPECT_EQ(handicap::ratingBaseText(283, 250), " 283-250");
+  EXPECT_EQ(handicap::ratingBaseText(30, 0), " 30-0");
+  EXPECT_EQ(handicap::ratingBaseText(0, 0), " 0-0");
+  EXPECT_EQ(handicap::ratingBaseText(-175, -208), "-175--208") << "a negative base keeps its sign";
 
-  WorkingHorse horse = workedExampleHorse();
+  handicap::WorkingHorse horse = workedExampleHorse();
   horse.rating = 283;
   horse.baseRating = 250;
-  EXPECT_EQ(ratingMessage(horse), "The rating of this horse is 283-250");
+  EXPECT_EQ(handicap::ratingMessage(horse), "The rating of this horse is 283-250");
 }
 
 }  // namespace
