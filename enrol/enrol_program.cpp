@@ -17,7 +17,7 @@ enum class EnrolStep { EditForm, Confirm, Print, Exit, Done };
 EnrolStep editOrder(EnrolProgram& program) {
   // A question answered on the way back must not stand beside the form being edited.
   clearPrompt(program.platform.screen);
-  editForm(program.engine, program.orderForm, !program.formEdited);
+  forms::editForm(program.engine, program.orderForm, !program.formEdited);
   program.formEdited = true;
   computeOrder(program.platform.screen, program.order);
   clearStatusLine(program.platform.screen);
@@ -86,8 +86,8 @@ void clearToTopLeft(TextScreen& screen) {
 
 // The order form draws its own background and sets no border; the message line is
 // left alone between field edits.
-FormPolicy formPolicy(Platform& platform) {
-  FormPolicy policy;
+forms::FormPolicy formPolicy(Platform& platform) {
+  forms::FormPolicy policy;
   policy.maxFields = MAX_FORM_FIELDS;
   policy.drawBackground = [&platform](std::string_view) { drawOrderBackground(platform.screen); };
   return policy;

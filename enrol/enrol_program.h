@@ -16,9 +16,9 @@ struct EnrolProgram {
   EnrolProgram& operator=(const EnrolProgram&) = delete;
 
   Platform& platform;
-  FormEngine engine;
+  forms::FormEngine engine;
   OrderRecord order;
-  FormDef orderForm;
+  forms::FormDef orderForm;
   bool formEdited = false;  // the first edit starts from the defaults, later ones keep the values
 };
 

@@ -30,36 +30,36 @@ const std::vector<std::string> ORDER_FIELD_ROWS = {
     R"(46,15,1,"C","U",,,0,7,0)",
 };
 
-FieldDecision rejectField(Platform& platform, const OrderFieldRejection& rejection) {
+forms::FieldDecision rejectField(Platform& platform, const OrderFieldRejection& rejection) {
   showPrompt(platform, rejection.message, rejection.continueText);
   waitAnyKey(platform.keyboard);
   clearPrompt(platform.screen);
-  return FieldDecision::goTo(rejection.nextField);
+  return forms::FieldDecision::goTo(rejection.nextField);
 }
 
 }  // namespace
 
-FormDef makeOrderForm(OrderRecord& order, Platform& platform) {
-  FormDef form;
+forms::FormDef makeOrderForm(OrderRecord& order, Platform& platform) {
+  forms::FormDef form;
   form.formNumber = ORDER_FORM_NUMBER;
   form.fieldCount = ORDER_FIELD_COUNT;
   form.exitKeys = std::string(1, static_cast<char>(keys::ESC));
   form.fieldRows = ORDER_FIELD_ROWS;
   form.loadDefaults = [&order] { loadOrderDefaults(order); };
-  form.recordToFields = [&order](FieldTexts& texts) {
+  form.recordToFields = [&order](forms::FieldTexts& texts) {
     for (int n = 1; n <= ORDER_FIELD_COUNT; ++n) {
       texts[static_cast<std::size_t>(n)] = order.fieldText[n];
     }
   };
-  form.fieldsToRecord = [&order](const FieldTexts& texts) {
+  form.fieldsToRecord = [&order](const forms::FieldTexts& texts) {
     for (int n = 1; n <= ORDER_FIELD_COUNT; ++n) {
       order.fieldText[n] = texts[static_cast<std::size_t>(n)];
     }
   };
   form.afterFieldsShown = [&order, &platform] { showFeeTotal(platform.screen, order); };
-  form.onFieldLeft = [&order, &platform](const FieldTexts& texts, int field) {
+  form.onFieldLeft = [&order, &platform](const forms::FieldTexts& texts, int field) {
     const auto rejection = checkOrderFieldLeft(order, texts, field);
-    return rejection ? rejectField(platform, *rejection) : FieldDecision::goOn();
+    return rejection ? rejectField(platform, *rejection) : forms::FieldDecision::goOn();
   };
   return form;
 }

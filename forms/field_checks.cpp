@@ -9,6 +9,8 @@
 #include "forms/form_engine.h"
 #include "platform/screen_routines.h"
 
+namespace forms {
+
 namespace {
 
 constexpr std::string_view MAXIMUM_MESSAGE = " The maximum value allowed in this field is ";
@@ -192,3 +194,5 @@ void showFieldMessage(FormEngine& engine, std::string_view message) {
   }
   engine.platform.keyboard.discardWaiting();
 }
+
+}  // namespace forms

@@ -7,6 +7,8 @@
 
 #include "forms/field_table.h"
 
+namespace forms {
+
 struct FormEngine;
 
 inline constexpr std::string_view ONLY_NUMERIC_MESSAGE =
@@ -48,3 +50,5 @@ void checkField(FormEngine& engine);
 // grey centred on row 25, puts the cursor back on the current field and throws
 // away the keys typed ahead.
 void showFieldMessage(FormEngine& engine, std::string_view message);
+
+}  // namespace forms

@@ -9,6 +9,8 @@
 #include "platform/key.h"
 #include "platform/screen_routines.h"
 
+namespace forms {
+
 namespace {
 
 constexpr std::string_view MESSAGE_BLANKS =
@@ -302,3 +304,5 @@ void editCurrentField(FormEngine& engine) {
     }
   }
 }
+
+}  // namespace forms

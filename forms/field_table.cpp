@@ -9,6 +9,8 @@
 #include "forms/form_engine.h"
 #include "platform/text_screen.h"
 
+namespace forms {
+
 namespace {
 
 struct RowValue {
@@ -214,3 +216,5 @@ void layoutFieldText(FormEngine& engine, int n) {
   auto& text = engine.fieldText[static_cast<std::size_t>(n)];
   text = laidOutText(engine.fields[static_cast<std::size_t>(n)], text);
 }
+
+}  // namespace forms

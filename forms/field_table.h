@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace forms {
+
 // One row of a form's field table: where a field stands, what its cells accept and
 // how its text is laid out. Cells of a field count from 1.
 struct FieldDef {
@@ -50,3 +52,5 @@ void loadFieldTable(FormEngine& engine, const FormDef& form);
 
 // Brings fieldText of field n into its display layout (laidOutText).
 void layoutFieldText(FormEngine& engine, int n);
+
+}  // namespace forms

@@ -6,6 +6,8 @@
 #include "forms/field_editor.h"
 #include "platform/screen_routines.h"
 
+namespace forms {
+
 namespace {
 
 std::string withoutTrailingSlash(std::string name) {
@@ -129,3 +131,5 @@ void showField(FormEngine& engine, int n) {
   screen.writeText(std::string_view(engine.fieldText[static_cast<std::size_t>(n)])
                        .substr(0, static_cast<std::size_t>(field.width)));
 }
+
+}  // namespace forms

@@ -9,6 +9,8 @@
 #include "forms/field_table.h"
 #include "platform/platform.h"
 
+namespace forms {
+
 // The data-entry form engine. It knows forms, not the programs that run them: a
 // program hands its engine a policy once, and each form brings its own hooks.
 
@@ -100,3 +102,5 @@ void forgetLastForm(FormEngine& engine);
 // Writes fieldText of field n at its place in the field's colours; the cursor is
 // left hidden behind it.
 void showField(FormEngine& engine, int n);
+
+}  // namespace forms

@@ -12,7 +12,7 @@
 // checked before every key the editor reads.
 namespace {
 
-using namespace form_harness;
+using namespace forms::form_harness;
 
 constexpr std::array<Key, 20> SPECIAL = {keys::LEFT,
                                          keys::RIGHT,
@@ -56,9 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
   }
   // A leave hook that sends the user elsewhere, as the programs' own hooks may.
-  harness.form.onFieldLeft = [](const FieldTexts& texts, int field) {
-    return field == DECIMALS && texts[DECIMALS].front() == '9' ? FieldDecision::goTo(THREE_DIGITS)
-                                                               : FieldDecision::goOn();
+  harness.form.onFieldLeft = [](const forms::FieldTexts& texts, int field) {
+    return field == DECIMALS && texts[DECIMALS].front() == '9'
+               ? forms::FieldDecision::goTo(THREE_DIGITS)
+               : forms::FieldDecision::goOn();
   };
   form_invariants::paintPattern(harness.host.screen);
   for (std::size_t i = 1; i < size; ++i) {

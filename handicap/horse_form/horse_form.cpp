@@ -70,7 +70,7 @@ const std::vector<std::string>& horseFieldRows() {
   return HORSE_FIELD_ROWS;
 }
 
-void horseToFields(const WorkingHorse& horse, FieldTexts& fieldText) {
+void horseToFields(const WorkingHorse& horse, forms::FieldTexts& fieldText) {
   for (int n = 1; n <= HORSE_FIELD_COUNT; ++n) {
     std::string& text = fieldText[static_cast<std::size_t>(n)];
     std::visit(Overloaded{[&](TextValue value) { text = horse.*value; },
@@ -79,7 +79,7 @@ void horseToFields(const WorkingHorse& horse, FieldTexts& fieldText) {
   }
 }
 
-void fieldsToHorse(const FieldTexts& fieldText, WorkingHorse& horse) {
+void fieldsToHorse(const forms::FieldTexts& fieldText, WorkingHorse& horse) {
   for (int n = 1; n <= HORSE_FIELD_COUNT; ++n) {
     const std::string& text = fieldText[static_cast<std::size_t>(n)];
     std::visit(
@@ -89,22 +89,24 @@ void fieldsToHorse(const FieldTexts& fieldText, WorkingHorse& horse) {
   }
 }
 
-FormDef makeHorseForm(Race& race, Platform& platform, const DisplaySettings& display) {
-  FormDef form;
+forms::FormDef makeHorseForm(Race& race, Platform& platform, const DisplaySettings& display) {
+  forms::FormDef form;
   form.formNumber = HORSE_FORM_NUMBER;
   form.fieldCount = HORSE_FIELD_COUNT;
   form.backgroundScreen = std::string(screenFor(HORSE_FORM_SCREEN, display.colourDisplay));
   form.exitKeys = std::string(1, static_cast<char>(keys::ESC));
   form.fieldRows = horseFieldRows();
   form.loadDefaults = [&race] { resetWorkingHorse(race); };
-  form.recordToFields = [&race](FieldTexts& texts) { horseToFields(race.workingHorse, texts); };
-  form.fieldsToRecord = [&race](const FieldTexts& texts) {
+  form.recordToFields = [&race](forms::FieldTexts& texts) {
+    horseToFields(race.workingHorse, texts);
+  };
+  form.fieldsToRecord = [&race](const forms::FieldTexts& texts) {
     fieldsToHorse(texts, race.workingHorse);
   };
   form.onFieldEntered = [&platform, &display](int field) {
     showHorseFieldHelp(platform.screen, display, field);
   };
-  form.onFieldLeft = [&platform, &display](const FieldTexts& texts, int field) {
+  form.onFieldLeft = [&platform, &display](const forms::FieldTexts& texts, int field) {
     return checkHorseFieldLeft(platform, display, texts, field);
   };
   return form;

@@ -19,15 +19,15 @@ const std::vector<std::string>& horseFieldRows();
 
 // Writes the working horse's 19 values into fieldText 1..19 in field order, numbers
 // as decimal text. Pre: fieldText has room for index 19.
-void horseToFields(const WorkingHorse& horse, FieldTexts& fieldText);
+void horseToFields(const WorkingHorse& horse, forms::FieldTexts& fieldText);
 
 // Reads fieldText 1..19 back into the working horse: texts as they stand, numbers by
 // their value rounded to whole numbers.
-void fieldsToHorse(const FieldTexts& fieldText, WorkingHorse& horse);
+void fieldsToHorse(const forms::FieldTexts& fieldText, WorkingHorse& horse);
 
 // The horse form over the race's working horse: its 19 fields, the colour or
 // monochrome background as the display asks, Esc alone to finish, defaults from a
 // fresh horse, and the help and checks of each field, shown on the platform's screen.
-FormDef makeHorseForm(Race& race, Platform& platform, const DisplaySettings& display);
+forms::FormDef makeHorseForm(Race& race, Platform& platform, const DisplaySettings& display);
 
 }  // namespace handicap

@@ -19,12 +19,13 @@ struct HorseFieldRejection {
 
 // The first of field 1..19's own checks that its text fails, judged on the field texts
 // as they stand (fieldText[1..19]); nothing when it passes or has no check.
-std::optional<HorseFieldRejection> horseFieldRejection(const FieldTexts& fieldText, int field);
+std::optional<HorseFieldRejection> horseFieldRejection(const forms::FieldTexts& fieldText,
+                                                       int field);
 
 // The horse form's hook for a field whose edit has just ended: horseFieldRejection. A
 // refused field sounds its tone, shows its message on the message line in the inverse
 // screen colours and the help of the field named, and sends the player there.
-FieldDecision checkHorseFieldLeft(Platform& platform, const DisplaySettings& display,
-                                  const FieldTexts& fieldText, int field);
+forms::FieldDecision checkHorseFieldLeft(Platform& platform, const DisplaySettings& display,
+                                         const forms::FieldTexts& fieldText, int field);
 
 }  // namespace handicap

@@ -11,8 +11,8 @@ namespace {
 // The main program's forms: backgrounds from the screen driver with the screen's
 // border, and a message line cleared after each field edit, where the horse form's
 // own refusals stand until the player moves on.
-FormPolicy formPolicy(Handicapper& h) {
-  FormPolicy policy;
+forms::FormPolicy formPolicy(Handicapper& h) {
+  forms::FormPolicy policy;
   policy.maxFields = MAX_FORM_FIELDS;
   policy.drawBackground = [&h](std::string_view screen) {
     sendCommand(h, "~X:S=" + std::string(screen) + "/");

@@ -27,7 +27,7 @@ struct Handicapper {
   Race race;
   ScreenDriver driver;
   WindowLibrary windows;
-  FormEngine forms;
+  forms::FormEngine forms;
 };
 
 // Hands a command to the screen driver.

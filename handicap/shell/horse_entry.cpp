@@ -43,9 +43,9 @@ bool answeredYes(Handicapper& h) {
 // is finished and confirms the figures. Every other answer reopens the form with the
 // values as typed.
 void editUntilConfirmed(Handicapper& h, bool freshForm) {
-  const FormDef form = makeHorseForm(h.race, h.platform, h.display);
+  const forms::FormDef form = makeHorseForm(h.race, h.platform, h.display);
   for (bool fresh = freshForm;; fresh = false) {
-    editForm(h.forms, form, fresh);
+    forms::editForm(h.forms, form, fresh);
     clearHelp(h);
     if (!raceDateGiven(h.race.workingHorse.lastRaceDate)) {
       h.platform.sound.tone(1200, 5);
@@ -129,7 +129,7 @@ Dialogue enterNewHorse(Handicapper& handicapper) {
   screen.moveCursor(1, 1);
   screen.showCursor(false);
   screen.clear();
-  forgetLastForm(handicapper.forms);
+  forms::forgetLastForm(handicapper.forms);
   return runHorseEntry(handicapper, EntryMode::Add, true);
 }
 
@@ -140,7 +140,7 @@ Dialogue updateHorse(Handicapper& handicapper, int slot) {
   }
   race.currentSlot = static_cast<std::int16_t>(slot);
   loadWorkingHorse(race, slot);
-  forgetLastForm(handicapper.forms);
+  forms::forgetLastForm(handicapper.forms);
   return runHorseEntry(handicapper, EntryMode::Update, false);
 }
 

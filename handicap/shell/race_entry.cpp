@@ -31,7 +31,7 @@ void wipeQuestion(Handicapper& h) {
 }
 
 // The missing date is asked for once; the horses come next whatever the answer.
-Dialogue askForMissingDate(HandicapProgram& program, const FormDef& form) {
+Dialogue askForMissingDate(HandicapProgram& program, const forms::FormDef& form) {
   Handicapper& h = program.handicapper;
   h.platform.sound.tone(MISSING_DATE_HERTZ, MISSING_DATE_TICKS);
   showMessageLine(h.platform.screen, MESSAGE_ROW, h.display.screenBack, h.display.screenFore,
@@ -39,7 +39,7 @@ Dialogue askForMissingDate(HandicapProgram& program, const FormDef& form) {
   program.lastAnswer = waitYesNoKey(h.platform.keyboard);
   if (program.lastAnswer == 'Y') {
     wipeQuestion(h);
-    editForm(h.forms, form, false);
+    forms::editForm(h.forms, form, false);
   }
   return Dialogue::EnterNewHorse;
 }
@@ -61,9 +61,9 @@ Dialogue enterRace(HandicapProgram& program) {
   screen.showCursor(false);
   screen.clear();
 
-  const FormDef form = makeRaceForm(header, h.display.colourDisplay);
-  forgetLastForm(h.forms);
-  editForm(h.forms, form, true);
+  const forms::FormDef form = makeRaceForm(header, h.display.colourDisplay);
+  forms::forgetLastForm(h.forms);
+  forms::editForm(h.forms, form, true);
   if (!raceDateGiven(header.raceDate)) {
     return askForMissingDate(program, form);
   }
@@ -75,7 +75,7 @@ Dialogue enterRace(HandicapProgram& program) {
       break;
     }
     wipeQuestion(h);
-    editForm(h.forms, form, false);
+    forms::editForm(h.forms, form, false);
   }
 
   wipeMessageLine(h, BEGIN_WIPE);

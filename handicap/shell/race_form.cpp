@@ -13,8 +13,8 @@ enum RaceField { TRACK_NAME = 1, RACE_DATE, RACE_NUMBER, RACE_REMARKS };
 
 }  // namespace
 
-FormDef makeRaceForm(RaceHeader& header, bool colourDisplay) {
-  FormDef form;
+forms::FormDef makeRaceForm(RaceHeader& header, bool colourDisplay) {
+  forms::FormDef form;
   form.formNumber = RACE_FORM_NUMBER;
   form.fieldCount = 4;
   form.backgroundScreen = screenFor(RACE_FORM_SCREEN, colourDisplay);
@@ -31,13 +31,13 @@ FormDef makeRaceForm(RaceHeader& header, bool colourDisplay) {
     header.raceNumber = 0;
     header.raceRemarks.clear();
   };
-  form.recordToFields = [&header](FieldTexts& texts) {
+  form.recordToFields = [&header](forms::FieldTexts& texts) {
     texts[TRACK_NAME] = header.trackName;
     texts[RACE_DATE] = header.raceDate;
     texts[RACE_NUMBER] = signedNumberText(header.raceNumber);
     texts[RACE_REMARKS] = header.raceRemarks;
   };
-  form.fieldsToRecord = [&header](const FieldTexts& texts) {
+  form.fieldsToRecord = [&header](const forms::FieldTexts& texts) {
     header.trackName = texts[TRACK_NAME];
     header.raceDate = texts[RACE_DATE];
     header.raceNumber = wholeNumber16(textToNumber(texts[RACE_NUMBER]));

@@ -9,6 +9,6 @@ inline constexpr int RACE_FORM_NUMBER = 1;
 
 // The race form: track name, race date, race number and remarks of the race header,
 // over the background screen of the display's kind, left with Esc alone.
-FormDef makeRaceForm(RaceHeader& header, bool colourDisplay);
+forms::FormDef makeRaceForm(RaceHeader& header, bool colourDisplay);
 
 }  // namespace handicap

@@ -24,9 +24,9 @@ inline void paintPattern(TextScreen& screen) {
   }
 }
 
-inline bool inAField(const form_harness::FormHarness& harness, int row, int column) {
+inline bool inAField(const forms::form_harness::FormHarness& harness, int row, int column) {
   for (int n = 1; n <= harness.engine.fieldCount; ++n) {
-    const FieldDef& field = harness.field(n);
+    const forms::FieldDef& field = harness.field(n);
     if (field.row == row && column >= field.column && column < field.column + field.width) {
       return true;
     }
@@ -35,27 +35,28 @@ inline bool inAField(const form_harness::FormHarness& harness, int row, int colu
 }
 
 // The first broken invariant, or an empty text. Row 25, the message line, is free.
-inline std::string brokenFormInvariant(const form_harness::FormHarness& harness) {
-  const FormEngine& engine = harness.engine;
+inline std::string brokenFormInvariant(const forms::form_harness::FormHarness& harness) {
+  const forms::FormEngine& engine = harness.engine;
   if (engine.currentField < 1 || engine.currentField > engine.fieldCount) {
     return "no current field";
   }
-  const FieldDef& current = harness.field(engine.currentField);
+  const forms::FieldDef& current = harness.field(engine.currentField);
   const CursorState& cursor = harness.host.screen.cursor();
   if (!cursor.visible || cursor.row != current.row || cursor.column != engine.cursorColumn ||
       engine.cellPos != cursor.column - current.column + 1 ||
-      !isEditableCell(current, engine.cellPos)) {
+      !forms::isEditableCell(current, engine.cellPos)) {
     return "the cursor is not on an editable cell of the field";
   }
   for (int n = 1; n <= engine.fieldCount; ++n) {
-    const FieldDef& field = harness.field(n);
+    const forms::FieldDef& field = harness.field(n);
     const std::string& text = harness.text(n);
     if (static_cast<int>(text.size()) != field.width) {
       return "field " + std::to_string(n) + " lost its width: '" + text + "'";
     }
     for (int cell = 1; cell <= field.width; ++cell) {
-      if (!isEditableCell(field, cell) && text[static_cast<std::size_t>(cell - 1)] !=
-                                              field.picture[static_cast<std::size_t>(cell - 1)]) {
+      if (!forms::isEditableCell(field, cell) &&
+          text[static_cast<std::size_t>(cell - 1)] !=
+              field.picture[static_cast<std::size_t>(cell - 1)]) {
         return "field " + std::to_string(n) + " lost a literal: '" + text + "'";
       }
     }

@@ -24,7 +24,7 @@ class OrderFormEdit : public ::testing::Test {
   // Edits the form until it ends (true) or the scripted keys run out (false).
   bool edit(bool resetToDefaults = true) {
     try {
-      editForm(program.engine, program.orderForm, resetToDefaults);
+      forms::editForm(program.engine, program.orderForm, resetToDefaults);
       return true;
     } catch (const ScriptEnded&) {
       return false;
@@ -155,27 +155,27 @@ TEST_F(OrderFormEdit, DrawsItsOwnBackgroundAndSetsNoBorder) {
 }
 
 TEST_F(OrderFormEdit, TheMessageLineStaysBetweenFieldEdits) {
-  FormDef form = program.orderForm;
-  form.onFieldLeft = [this](const FieldTexts&, int field) {
+  forms::FormDef form = program.orderForm;
+  form.onFieldLeft = [this](const forms::FieldTexts&, int field) {
     if (field == NAME) {
       headless.screen.moveCursor(25, 30);
       headless.screen.writeText("HOOK");
     }
-    return FieldDecision::goOn();
+    return forms::FieldDecision::goOn();
   };
   pressDown(headless.keyboard, 2);
-  EXPECT_THROW(editForm(program.engine, form, true), ScriptEnded);
+  EXPECT_THROW(forms::editForm(program.engine, form, true), ScriptEnded);
   EXPECT_TRUE(rowTextAt(headless.screen, 25, 30, "HOOK"));
 }
 
 TEST_F(OrderFormEdit, TheEngineHoldsTwentyFields) {
-  FormDef form = program.orderForm;
+  forms::FormDef form = program.orderForm;
   form.fieldRows.push_back(R"(46,16,1,"C","U",,,0,7,0)");
   form.fieldCount = 20;
-  EXPECT_NO_THROW(loadFieldTable(program.engine, form));
+  EXPECT_NO_THROW(forms::loadFieldTable(program.engine, form));
   form.fieldRows.push_back(R"(46,17,1,"C","U",,,0,7,0)");
   form.fieldCount = 21;
-  EXPECT_THROW(loadFieldTable(program.engine, form), std::invalid_argument);
+  EXPECT_THROW(forms::loadFieldTable(program.engine, form), std::invalid_argument);
 }
 
 }  // namespace

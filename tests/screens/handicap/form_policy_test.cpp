@@ -20,7 +20,7 @@ TEST_F(HandicapForms, TheBackgroundComesFromTheScreenDriverOnTheScreensBorder) {
   h.display = DisplaySettings{false, 7, 0, 3};
   host.screen.setBorder(0);
   press(keys::ESC_KEY);  // a fresh horse passes every check
-  editForm(h.forms, horseForm(), true);
+  forms::editForm(h.forms, horseForm(), true);
 
   EXPECT_EQ(host.screen.border(), 3);
   const Screen* background = findScreen(*findLibrary(SCREEN_LIBRARY_NAME), "SPDSXBW");
@@ -32,29 +32,29 @@ TEST_F(HandicapForms, TheBackgroundComesFromTheScreenDriverOnTheScreensBorder) {
 
 TEST_F(HandicapForms, TheMessageLineIsClearedInTheScreenColoursAfterEachFieldEdit) {
   h.display = DisplaySettings{true, 15, 1, 1};
-  FormDef form = handicap::makeRaceForm(h.race.header, true);
-  form.onFieldLeft = [this](const FieldTexts&, int field) {
+  forms::FormDef form = handicap::makeRaceForm(h.race.header, true);
+  form.onFieldLeft = [this](const forms::FieldTexts&, int field) {
     if (field == 1) {
       host.screen.moveCursor(25, 30);
       host.screen.writeText("HOOK");
     }
-    return FieldDecision::goOn();
+    return forms::FieldDecision::goOn();
   };
   press(keys::DOWN);
   press(keys::DOWN);
-  EXPECT_THROW(editForm(h.forms, form, true), ScriptEnded);
+  EXPECT_THROW(forms::editForm(h.forms, form, true), ScriptEnded);
 
   EXPECT_TRUE(rowTextAt(host.screen, 25, 30, "    "));
   EXPECT_EQ(host.screen.cell(25, 30).attribute, makeAttribute(15, 1));
 }
 
 TEST_F(HandicapForms, HoldNineteenFieldsAtMost) {
-  FormDef form;
+  forms::FormDef form;
   form.fieldCount = 19;
   form.fieldRows.assign(20, R"(1,1,1,"C","U",,,0,7,0)");
-  EXPECT_NO_THROW(loadFieldTable(h.forms, form));
+  EXPECT_NO_THROW(forms::loadFieldTable(h.forms, form));
   form.fieldCount = 20;
-  EXPECT_THROW(loadFieldTable(h.forms, form), std::invalid_argument);
+  EXPECT_THROW(forms::loadFieldTable(h.forms, form), std::invalid_argument);
 }
 
 }  // namespace

@@ -140,17 +140,17 @@ TEST_F(HorseFormChecks, EachCheckHasItsMessageToneAndNextField) {
       h.forms.fieldText[static_cast<std::size_t>(n)] = text;
     }
 
-    const FieldDecision decision =
+    const forms::FieldDecision decision =
         handicap::checkHorseFieldLeft(host.platform, h.display, h.forms.fieldText, c.field);
 
     if (c.message.empty()) {
       EXPECT_TRUE(host.sound.tones.empty());
-      EXPECT_EQ(decision, FieldDecision::goOn());
+      EXPECT_EQ(decision, forms::FieldDecision::goOn());
       EXPECT_TRUE(rowTextAt(host.screen, 25, 1, std::string(80, ' ')));
       continue;
     }
     EXPECT_EQ(host.sound.tones, std::vector<RecordedTone>{c.tone});
-    EXPECT_EQ(decision, FieldDecision::goTo(c.nextField));
+    EXPECT_EQ(decision, forms::FieldDecision::goTo(c.nextField));
     EXPECT_TRUE(rowTextAt(host.screen, 25, messageColumn(c.message), c.message));
     EXPECT_TRUE(attributeRunAt(host.screen, 25, 1, 78, makeAttribute(1, 15)))
         << "the message line is in the inverse screen colours";
@@ -174,7 +174,7 @@ TEST_F(HorseFormChecks, ATimeOutOfRangeKeepsThePlayerInTheField) {
     press(keys::DOWN);
   }
   type("389");  // fills the half-mile field, which then tries to move on
-  EXPECT_THROW(editForm(h.forms, horseForm(), false), ScriptEnded);
+  EXPECT_THROW(forms::editForm(h.forms, horseForm(), false), ScriptEnded);
 
   EXPECT_EQ(h.forms.currentField, 6);
   EXPECT_EQ(host.screen.cursor().row, 6);
@@ -193,7 +193,7 @@ TEST_F(HorseFormChecks, LengthsAgainstAWinGoBackToTheWinQuestion) {
     press(keys::DOWN);
   }
   press(keys::ENTER_KEY);
-  EXPECT_THROW(editForm(h.forms, horseForm(), false), ScriptEnded);
+  EXPECT_THROW(forms::editForm(h.forms, horseForm(), false), ScriptEnded);
 
   EXPECT_EQ(h.forms.currentField, 9);
   EXPECT_EQ(host.screen.cursor().row, 8);
@@ -212,7 +212,7 @@ TEST_F(HorseFormChecks, TheMessageStaysWhileThePlayerRetypes) {
   type("9");
   press(keys::ENTER_KEY);  // speed rating 9 is refused
   type("8");
-  EXPECT_THROW(editForm(h.forms, horseForm(), false), ScriptEnded);
+  EXPECT_THROW(forms::editForm(h.forms, horseForm(), false), ScriptEnded);
 
   EXPECT_TRUE(rowTextAt(host.screen, 4, 69, "  8"));
   EXPECT_TRUE(rowTextAt(host.screen, 25, 26, " Must be between 20 and 150"));

@@ -85,7 +85,7 @@ TEST_F(HorseFormHelp, HelpAppearsAsTheCursorArrivesInAField) {
   press(keys::DOWN);
   press(keys::DOWN);
   press(keys::ESC_KEY);
-  editForm(h.forms, horseForm(), false);
+  forms::editForm(h.forms, horseForm(), false);
 
   EXPECT_TRUE(rowTextAt(seenAtKeyFromEnd(3), 19, 2, HELP_BLANKS)) << "field 1 starts without help";
   EXPECT_TRUE(rowTextAt(seenAtKeyFromEnd(2), 18, 5, "Enter the number opposite"));

@@ -13,7 +13,7 @@ namespace {
 using HorseForm = HorseScreen;
 
 TEST_F(HorseForm, IsFormTwoOfNineteenFieldsEndedByEscAlone) {
-  const FormDef form = horseForm();
+  const forms::FormDef form = horseForm();
   EXPECT_EQ(form.formNumber, 2);
   EXPECT_EQ(form.fieldCount, 19);
   EXPECT_EQ(form.exitKeys, "\x1b");
@@ -21,8 +21,8 @@ TEST_F(HorseForm, IsFormTwoOfNineteenFieldsEndedByEscAlone) {
   EXPECT_EQ(form.fieldRows[0], R"(50,2,29,"C","UUUUUUUUUUUUUUUUUUUUUUUUUUUUU",,,0,7,0)");
   EXPECT_EQ(form.fieldRows[17], R"(51,16,8,"D","88/88/88",      ,      ,0,7,2)");
   for (const std::string& row : form.fieldRows) {
-    const FieldDef field = parseFieldRow(row);
-    EXPECT_NO_THROW(requireUsableField(field)) << row;
+    const forms::FieldDef field = forms::parseFieldRow(row);
+    EXPECT_NO_THROW(forms::requireUsableField(field)) << row;
     EXPECT_EQ(field.foreColor, 0) << row;
     EXPECT_EQ(field.backColor, 7) << row;
   }
@@ -99,7 +99,7 @@ TEST_F(HorseForm, FieldsGoBackToTheirOwnValuesNumbersRounded) {
 TEST_F(HorseForm, FreshFormShowsTheDefaultsOfANewHorse) {
   h.race.workingHorse = workedExampleHorse(" OLD HORSE");
   press(keys::ESC_KEY);
-  editForm(h.forms, horseForm(), true);
+  forms::editForm(h.forms, horseForm(), true);
 
   EXPECT_EQ(h.race.workingHorse.lastDistance, 1);
   EXPECT_EQ(h.race.workingHorse.lengthsBehind, 1);

@@ -32,7 +32,7 @@ struct HorseScreen : ::testing::Test {
   }
 
   // The horse form as the horse entry makes it.
-  FormDef horseForm() { return handicap::makeHorseForm(h.race, h.platform, h.display); }
+  forms::FormDef horseForm() { return handicap::makeHorseForm(h.race, h.platform, h.display); }
 
   void type(std::string_view text) { host.keyboard.scriptText(text); }
   void press(Key key) { host.keyboard.scriptKey(key); }

@@ -9,7 +9,7 @@
 
 namespace {
 
-using form_harness::FormHarness;
+using forms::form_harness::FormHarness;
 
 struct KeyCase {
   const char* row;
@@ -28,7 +28,8 @@ class TypedChar : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(TypedChar, IsStoredOrRefusedByTheFieldsRule) {
   const KeyCase& c = GetParam();
-  const TypedCharCheck check = checkTypedChar(parseFieldRow(c.row), c.text, c.cellPos, c.typed);
+  const forms::TypedCharCheck check =
+      forms::checkTypedChar(forms::parseFieldRow(c.row), c.text, c.cellPos, c.typed);
   const std::string where =
       std::string(c.row) + " cell " + std::to_string(c.cellPos) + " '" + c.typed + "'";
   if (c.stored != 0) {
@@ -95,7 +96,7 @@ class WholeField : public testing::TestWithParam<TextCase> {};
 
 TEST_P(WholeField, PassesOrGivesItsMessage) {
   const TextCase& c = GetParam();
-  const auto problem = fieldTextProblem(parseFieldRow(c.row), c.text);
+  const auto problem = forms::fieldTextProblem(forms::parseFieldRow(c.row), c.text);
   EXPECT_EQ(problem.value_or(""), c.problem) << c.row << " '" << c.text << "'";
 }
 
@@ -156,11 +157,11 @@ TEST(FieldMessage, StandsCentredOnRow25BlackOnLightGreyWithATone) {
   };
   for (const MessageCase& c : cases) {
     FormHarness harness;
-    loadFieldTable(harness.engine, harness.form);
+    forms::loadFieldTable(harness.engine, harness.form);
     harness.engine.fieldCount = harness.form.fieldCount;
     harness.engine.currentField = 2;
     harness.engine.cursorColumn = 11;
-    showFieldMessage(harness.engine, c.message);
+    forms::showFieldMessage(harness.engine, c.message);
 
     EXPECT_TRUE(harness.engine.messageShown);
     EXPECT_EQ(harness.shown(25, c.column, static_cast<int>(c.message.size())), c.message)
@@ -178,18 +179,18 @@ TEST(FieldMessage, StandsCentredOnRow25BlackOnLightGreyWithATone) {
 
 TEST(FieldMessage, ThrowsAwayKeysTypedAhead) {
   FormHarness harness;
-  loadFieldTable(harness.engine, harness.form);
+  forms::loadFieldTable(harness.engine, harness.form);
   harness.host.keyboard.typeAhead({charKey('1'), keys::DOWN});
-  showFieldMessage(harness.engine, NUMERIC);
+  forms::showFieldMessage(harness.engine, NUMERIC);
   EXPECT_EQ(harness.host.keyboard.keysLeft(), 0u);
 }
 
 TEST(BoundText, HasALeadingBlankUnlessNegative) {
-  EXPECT_EQ(boundText(12), " 12");
-  EXPECT_EQ(boundText(0), " 0");
-  EXPECT_EQ(boundText(-3), "-3");
-  EXPECT_EQ(boundText(991231), " 991231");
-  EXPECT_EQ(boundText(2.5f), " 2.5");
+  EXPECT_EQ(forms::boundText(12), " 12");
+  EXPECT_EQ(forms::boundText(0), " 0");
+  EXPECT_EQ(forms::boundText(-3), "-3");
+  EXPECT_EQ(forms::boundText(991231), " 991231");
+  EXPECT_EQ(forms::boundText(2.5f), " 2.5");
 }
 
 }  // namespace

@@ -9,10 +9,11 @@
 
 namespace {
 
-using form_harness::FormHarness;
+using forms::form_harness::FormHarness;
 
 TEST(FieldRow, ReadsTheTenValuesOfARaceFormRow) {
-  const FieldDef date = parseFieldRow(R"( 21,11,8,"D","88/88/88",870101,991231,0,7,2)");
+  const forms::FieldDef date =
+      forms::parseFieldRow(R"( 21,11,8,"D","88/88/88",870101,991231,0,7,2)");
   EXPECT_EQ(date.column, 21);
   EXPECT_EQ(date.row, 11);
   EXPECT_EQ(date.width, 8);
@@ -28,7 +29,7 @@ TEST(FieldRow, ReadsTheTenValuesOfARaceFormRow) {
 TEST(FieldRow, EmptyAndBlankBoundsReadAsZero) {
   for (const char* row :
        {R"(51,16,8,"D","88/88/88",      ,      ,0,7,2)", R"(51,16,8,"D","88/88/88",,,0,7,2)"}) {
-    const FieldDef date = parseFieldRow(row);
+    const forms::FieldDef date = forms::parseFieldRow(row);
     EXPECT_EQ(date.minValue, 0.0f) << row;
     EXPECT_EQ(date.maxValue, 0.0f) << row;
     EXPECT_EQ(date.literalCount, 2) << row;
@@ -36,7 +37,7 @@ TEST(FieldRow, EmptyAndBlankBoundsReadAsZero) {
 }
 
 TEST(FieldRow, AQuotedPictureMayHoldACommaAndNegativeBoundsRead) {
-  const FieldDef field = parseFieldRow(R"(5,6,5,"N","#,###",-10,10.5,15,1,0)");
+  const forms::FieldDef field = forms::parseFieldRow(R"(5,6,5,"N","#,###",-10,10.5,15,1,0)");
   EXPECT_EQ(field.picture, "#,###");
   EXPECT_EQ(field.minValue, -10.0f);
   EXPECT_EQ(field.maxValue, 10.5f);
@@ -55,7 +56,7 @@ TEST(FieldRow, RejectsRowsThatAreNotTenValues) {
            R"(21,9.5,34,"C","UUU",,,0,7,0)",   // a row is whole
            R"(21,9,34,"C","UUU" x,,,0,7,0)",   // junk after a text
        }) {
-    EXPECT_THROW(parseFieldRow(row), std::invalid_argument) << row;
+    EXPECT_THROW(forms::parseFieldRow(row), std::invalid_argument) << row;
   }
 }
 
@@ -73,7 +74,8 @@ class Layout : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(Layout, ShowsTheTextInTheFieldsLayout) {
   const LayoutCase& c = GetParam();
-  EXPECT_EQ(laidOutText(parseFieldRow(c.row), c.text), c.shown) << c.row << " '" << c.text << "'";
+  EXPECT_EQ(forms::laidOutText(forms::parseFieldRow(c.row), c.text), c.shown)
+      << c.row << " '" << c.text << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(FieldKinds, Layout,
@@ -105,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(FieldKinds, Layout,
                              LayoutCase{R"(1,1,6,"N","###.##",0,500,0,7,0)", "3.14159", "  3.14"}));
 
 TEST(FieldTable, LoadsTheRowsIntoFieldsOneToCount) {
-  FormHarness harness(form_harness::RACE_ROWS, {"", "", "", ""});
-  loadFieldTable(harness.engine, harness.form);
+  FormHarness harness(forms::form_harness::RACE_ROWS, {"", "", "", ""});
+  forms::loadFieldTable(harness.engine, harness.form);
   EXPECT_EQ(harness.field(1).width, 34);
   EXPECT_EQ(harness.field(2).picture, "88/88/88");
   EXPECT_EQ(harness.field(3).maxValue, 99.0f);
@@ -117,9 +119,9 @@ TEST(FieldTable, LoadsTheRowsIntoFieldsOneToCount) {
 TEST(FieldTable, HoldsAsManyFieldsAsTheEnginesPolicyAllows) {
   const std::vector<std::string> twenty(20, R"(1,1,1,"C","U",,,0,7,0)");
   FormHarness roomy(twenty, std::vector<std::string>(20), 20);
-  EXPECT_NO_THROW(loadFieldTable(roomy.engine, roomy.form));
+  EXPECT_NO_THROW(forms::loadFieldTable(roomy.engine, roomy.form));
   FormHarness small(twenty, std::vector<std::string>(20), 19);
-  EXPECT_THROW(loadFieldTable(small.engine, small.form), std::invalid_argument);
+  EXPECT_THROW(forms::loadFieldTable(small.engine, small.form), std::invalid_argument);
 }
 
 TEST(FieldTable, RefusesRowsTheEditorCannotUse) {
@@ -133,16 +135,16 @@ TEST(FieldTable, RefusesRowsTheEditorCannotUse) {
            R"(1,1,4,"N","#/##",0,9,0,7,0)",  // a number with a literal besides its point
        }) {
     FormHarness harness({row}, {""});
-    EXPECT_THROW(loadFieldTable(harness.engine, harness.form), std::invalid_argument) << row;
+    EXPECT_THROW(forms::loadFieldTable(harness.engine, harness.form), std::invalid_argument) << row;
   }
 }
 
 TEST(FieldTable, AFaultyTableLeavesTheLoadedOneInPlace) {
   FormHarness harness;
-  loadFieldTable(harness.engine, harness.form);
-  FormDef faulty = harness.form;
+  forms::loadFieldTable(harness.engine, harness.form);
+  forms::FormDef faulty = harness.form;
   faulty.fieldRows[1] = R"(10,5,2,"N","##",1,99,0,7)";
-  EXPECT_THROW(loadFieldTable(harness.engine, faulty), std::invalid_argument);
+  EXPECT_THROW(forms::loadFieldTable(harness.engine, faulty), std::invalid_argument);
   EXPECT_EQ(harness.field(1).picture, "UUULLX");
   EXPECT_EQ(harness.field(2).picture, "##");
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace form_harness;
+using namespace forms::form_harness;
 
 const std::string BLANK_ROW(80, ' ');
 
@@ -387,8 +387,8 @@ TEST_P(Leaving, AFailingFieldKeepsItsTextAndStartsAgain) {
   EXPECT_EQ(harness.engine.currentField, c.field);
   EXPECT_TRUE(harness.engine.messageShown);
   // The edit starts again on the field's start cell.
-  const FieldDef& field = harness.field(c.field);
-  const int startCell = field.fieldType == 'N' ? decimalCellOf(field) - 1 : 1;
+  const forms::FieldDef& field = harness.field(c.field);
+  const int startCell = field.fieldType == 'N' ? forms::decimalCellOf(field) - 1 : 1;
   EXPECT_EQ(harness.cursorCell(), startCell);
 }
 
@@ -443,7 +443,7 @@ TEST(FormEditor, EscGoesToTheCheckingPassWhichStopsAtTheFirstFailingField) {
   EXPECT_EQ(harness.record[TWO_DIGITS - 1], " 5");
   EXPECT_EQ(harness.record[DATE - 1], "12/01/90");
   EXPECT_EQ(harness.engine.currentField, DATE);
-  EXPECT_EQ(harness.shown(25, 15, 50), std::string(CHECKING_FIELDS_TEXT));
+  EXPECT_EQ(harness.shown(25, 15, 50), std::string(forms::CHECKING_FIELDS_TEXT));
 }
 
 TEST(FormEditor, AnEditAgainKeepsTheBackgroundAndRefillsTheFields) {
@@ -462,7 +462,7 @@ TEST(FormEditor, AnEditAgainKeepsTheBackgroundAndRefillsTheFields) {
   EXPECT_EQ(harness.text(LETTERS), "XEW   ");
   EXPECT_EQ(std::count(harness.log.begin(), harness.log.end(), "loadDefaults"), 1);
 
-  forgetLastForm(harness.engine);
+  forms::forgetLastForm(harness.engine);
   harness.host.keyboard.scriptText("x");
   harness.run(false);
   EXPECT_EQ(harness.backgrounds.size(), 2u);
@@ -484,10 +484,10 @@ TEST(FormEditor, HooksRunOnlyAfterAFieldEditEnds) {
 
 TEST(FormEditor, ARejectingLeaveHookChoosesTheNextField) {
   FormHarness harness;
-  harness.form.onFieldLeft = [&](const FieldTexts& texts, int field) {
+  harness.form.onFieldLeft = [&](const forms::FieldTexts& texts, int field) {
     harness.log.push_back("left " + std::to_string(field));
-    return field == HALF_TIME && texts[HALF_TIME] == "59:9" ? FieldDecision::goTo(FINAL_TIME)
-                                                            : FieldDecision::goOn();
+    return field == HALF_TIME && texts[HALF_TIME] == "59:9" ? forms::FieldDecision::goTo(FINAL_TIME)
+                                                            : forms::FieldDecision::goOn();
   };
   harness.scriptDownTo(HALF_TIME);
   harness.host.keyboard.scriptText("599");  // fills the field, which moves on
@@ -500,7 +500,9 @@ TEST(FormEditor, ARejectingLeaveHookChoosesTheNextField) {
 
 TEST(FormEditor, AnExitKeyEndsTheFormEvenWhenTheLeaveHookRejects) {
   FormHarness harness;
-  harness.form.onFieldLeft = [](const FieldTexts&, int) { return FieldDecision::goTo(LETTERS); };
+  harness.form.onFieldLeft = [](const forms::FieldTexts&, int) {
+    return forms::FieldDecision::goTo(LETTERS);
+  };
   harness.scriptDownTo(YES_NO);
   harness.host.keyboard.script({keys::ESC_KEY});
   EXPECT_TRUE(harness.run());
@@ -546,13 +548,13 @@ TEST(FormEditor, ThePolicyStepRunsAfterEachFieldEditBeforeTheHooks) {
         showMessageLine(harness.host.screen, MESSAGE_ROW, 15, 1, "  ");
       };
     }
-    harness.form.onFieldLeft = [&](const FieldTexts&, int field) {
+    harness.form.onFieldLeft = [&](const forms::FieldTexts&, int field) {
       harness.log.push_back("left " + std::to_string(field));
       if (field == LETTERS) {
         harness.host.screen.moveCursor(25, 30);
         harness.host.screen.writeText("HOOK");
       }
-      return FieldDecision::goOn();
+      return forms::FieldDecision::goOn();
     };
     harness.host.keyboard.script({keys::DOWN, keys::DOWN});
     harness.run();
@@ -569,7 +571,9 @@ TEST(FormEditor, ThePolicyStepRunsAfterEachFieldEditBeforeTheHooks) {
 
 TEST(FormEditor, AHookChoosingAFieldTheFormLacksIsAnError) {
   FormHarness harness;
-  harness.form.onFieldLeft = [](const FieldTexts&, int) { return FieldDecision::goTo(12); };
+  harness.form.onFieldLeft = [](const forms::FieldTexts&, int) {
+    return forms::FieldDecision::goTo(12);
+  };
   harness.host.keyboard.script({keys::DOWN});
   EXPECT_THROW(harness.run(), std::logic_error);
 }

@@ -1,6 +1,6 @@
 #include "unit/forms/form_harness.h"
 
-namespace form_harness {
+namespace forms::form_harness {
 
 FormHarness::FormHarness(const std::vector<std::string>& rows,
                          const std::vector<std::string>& defaultRecord, int maxFields)
@@ -86,4 +86,4 @@ void FormHarness::checkpoint(std::function<void()> check) {
   host.keyboard.scriptKey(extendedKey(keys::SCAN_F12));
 }
 
-}  // namespace form_harness
+}  // namespace forms::form_harness

@@ -12,7 +12,7 @@
 // A small form with one field of every kind, run on the headless platform. The
 // record is a plain list of texts; the hooks copy it and log their calls, and the
 // engine's policy records what it is asked to do.
-namespace form_harness {
+namespace forms::form_harness {
 
 // Field numbers of the sample form.
 enum SampleField {
@@ -94,4 +94,4 @@ class FormHarness {
   std::deque<std::function<void()>> checks_;
 };
 
-}  // namespace form_harness
+}  // namespace forms::form_harness

@@ -8,14 +8,14 @@
 // The race form's own rows on the engine, with the race entry's defaults.
 namespace {
 
-using form_harness::FormHarness;
+using forms::form_harness::FormHarness;
 
 const std::vector<std::string> RACE_DEFAULTS = {"", "01/01/91", " 0", ""};
 
 enum RaceField { TRACK = 1, DATE, NUMBER, REMARKS };
 
 TEST(RaceForm, ShowsItsFieldsAtTheirPlaces) {
-  FormHarness harness(form_harness::RACE_ROWS, RACE_DEFAULTS);
+  FormHarness harness(forms::form_harness::RACE_ROWS, RACE_DEFAULTS);
   harness.run();
   EXPECT_EQ(harness.shown(9, 21, 34), std::string(34, ' '));
   EXPECT_EQ(harness.shown(11, 21, 8), "01/01/91");
@@ -26,7 +26,7 @@ TEST(RaceForm, ShowsItsFieldsAtTheirPlaces) {
 }
 
 TEST(RaceForm, EscAtOnceStopsAtTheRaceNumberBelowItsMinimum) {
-  FormHarness harness(form_harness::RACE_ROWS, RACE_DEFAULTS);
+  FormHarness harness(forms::form_harness::RACE_ROWS, RACE_DEFAULTS);
   harness.host.keyboard.script({keys::ESC_KEY});
   harness.checkpoint([&] {
     EXPECT_EQ(harness.engine.currentField, NUMBER);
@@ -42,7 +42,7 @@ TEST(RaceForm, EscAtOnceStopsAtTheRaceNumberBelowItsMinimum) {
 }
 
 TEST(RaceForm, TakesATypedRace) {
-  FormHarness harness(form_harness::RACE_ROWS, RACE_DEFAULTS);
+  FormHarness harness(forms::form_harness::RACE_ROWS, RACE_DEFAULTS);
   harness.host.keyboard.scriptText("Aqueduct");
   harness.host.keyboard.script({keys::ENTER_KEY});
   harness.host.keyboard.scriptText("100287");  // fills the date, which moves on
@@ -57,7 +57,7 @@ TEST(RaceForm, TakesATypedRace) {
 }
 
 TEST(RaceForm, ADateBeforeTheRangeIsRefusedWhenLeft) {
-  FormHarness harness(form_harness::RACE_ROWS, RACE_DEFAULTS);
+  FormHarness harness(forms::form_harness::RACE_ROWS, RACE_DEFAULTS);
   harness.host.keyboard.script({keys::DOWN});
   harness.host.keyboard.scriptText("123186");
   harness.run();

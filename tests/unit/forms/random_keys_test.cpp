@@ -14,7 +14,7 @@
 // checked before every key it reads.
 namespace {
 
-using namespace form_harness;
+using namespace forms::form_harness;
 using namespace form_invariants;
 
 constexpr int SEEDS = 100;
@@ -48,9 +48,10 @@ class RandomKeys {
       };
     }
     // A leave hook that sends the user elsewhere now and then.
-    harness.form.onFieldLeft = [](const FieldTexts& texts, int field) {
-      return field == DECIMALS && texts[DECIMALS].front() == '9' ? FieldDecision::goTo(THREE_DIGITS)
-                                                                 : FieldDecision::goOn();
+    harness.form.onFieldLeft = [](const forms::FieldTexts& texts, int field) {
+      return field == DECIMALS && texts[DECIMALS].front() == '9'
+                 ? forms::FieldDecision::goTo(THREE_DIGITS)
+                 : forms::FieldDecision::goOn();
     };
     paintPattern(harness.host.screen);
     std::mt19937 rng(seed);
