@@ -54,7 +54,7 @@ std::vector<Cell> snapshot(const TextScreen& screen) {
   return cells;
 }
 
-std::vector<bool> coveredBy(const WindowRecord& r) {
+std::vector<bool> coveredBy(const windows::WindowRecord& r) {
   std::vector<bool> covered(static_cast<std::size_t>(SCREEN_ROWS * SCREEN_COLUMNS), false);
   for (int row = r.top; row < r.top + r.height; ++row) {
     for (int column = r.left; column < r.left + r.width; ++column) {
@@ -75,8 +75,8 @@ std::string brokenChoice(int selection, int count, const std::string& mode, int 
   return "";
 }
 
-void closeAndCheck(WindowLibrary& lib, const std::vector<Cell>& original) {
-  CLOSWIND(lib, WINDOW, true);
+void closeAndCheck(windows::WindowLibrary& lib, const std::vector<Cell>& original) {
+  windows::CLOSWIND(lib, WINDOW, true);
   if (snapshot(lib.screen) != original) {
     requireNothingBroken("closing the window did not give back the screen");
   }
@@ -89,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   HeadlessPlatform host{std::filesystem::temp_directory_path()};
-  WindowLibrary lib{host.platform};
-  INITWIND(lib, 1, 2, 8, 0);
+  windows::WindowLibrary lib{host.platform};
+  windows::INITWIND(lib, 1, 2, 8, 0);
   for (int row = 1; row <= SCREEN_ROWS; ++row) {
     for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
       host.screen.setCell(row, column,
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The window's place never changes, so neither do the cells it covers.
   int top = 3;
   int left = 4;
-  OPENWIND(lib, WINDOW, titled ? "@Centred" : "", top, left, width, rows, 0x1e, code);
+  windows::OPENWIND(lib, WINDOW, titled ? "@Centred" : "", top, left, width, rows, 0x1e, code);
   const std::vector<bool> covered = coveredBy(lib.windowTable[static_cast<std::size_t>(WINDOW)]);
   const int visible = lib.state.working.rows - 2;
 
@@ -130,11 +130,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t lists = 0; host.keyboard.keysLeft() > 0 && lists <= size; ++lists) {
     if (lists > 0) {  // each list in a window of its own, as a menu shown again would be
       closeAndCheck(lib, original);
-      OPENWIND(lib, WINDOW, titled ? "@Centred" : "", top, left, width, rows, 0x1e, code);
+      windows::OPENWIND(lib, WINDOW, titled ? "@Centred" : "", top, left, width, rows, 0x1e, code);
     }
     listing = true;
     try {
-      SCRLWIND(lib, ITEMS, count, mode, selection, highlight);
+      windows::SCRLWIND(lib, ITEMS, count, mode, selection, highlight);
     } catch (const ScriptEnded&) {
       break;
     }

@@ -6,6 +6,8 @@
 #include "wind_rez/library_setup.h"
 #include "wind_rez/window_manager.h"
 
+namespace windows {
+
 namespace {
 
 char upperCase(char c) {
@@ -42,3 +44,5 @@ void GETANS(WindowLibrary& lib, std::string_view prompt, std::string_view allowe
   }
   CLOSWIND(lib, ANSWER_WINDOW, true);
 }
+
+}  // namespace windows

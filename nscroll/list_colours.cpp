@@ -1,5 +1,7 @@
 #include "nscroll/list_colours.h"
 
+namespace windows {
+
 ListAttributes ListColours(int windowAttribute, int highlight, int highlightSetting) {
   ListAttributes colours;
   colours.normal = windowAttribute & 127;
@@ -16,3 +18,5 @@ ListAttributes ListColours(int windowAttribute, int highlight, int highlightSett
   }
   return colours;
 }
+
+}  // namespace windows

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace windows {
+
 // The four attributes of a list, from the window's attribute and the hot-letter colour
 // H (0: hot letters look like the rest of their line).
 struct ListAttributes {
@@ -11,3 +13,5 @@ struct ListAttributes {
 };
 
 ListAttributes ListColours(int windowAttribute, int highlight, int highlightSetting);
+
+}  // namespace windows

@@ -1,5 +1,7 @@
 #include "nscroll/list_items.h"
 
+namespace windows {
+
 namespace {
 
 int upperCase(unsigned char c) {
@@ -33,3 +35,5 @@ std::string listLine(std::string_view text, const ListItem& item, int width) {
   line.resize(static_cast<std::size_t>(width - 2 + (hidesAt ? 1 : 0)), ' ');
   return line;
 }
+
+}  // namespace windows

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace windows {
+
 // What the list keeps per item while it runs, and the line it shows for one.
 
 inline constexpr std::uint8_t POINTER = 175;
@@ -25,3 +27,5 @@ ListItem makeListItem(std::string_view text, bool divider);
 // letter with "@" and width - 4 when it does not, padded to width - 2 shown cells. A
 // hidden "@" takes no cell, so the line is then one character longer.
 std::string listLine(std::string_view text, const ListItem& item, int width);
+
+}  // namespace windows

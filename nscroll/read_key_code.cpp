@@ -1,5 +1,9 @@
 #include "nscroll/read_key_code.h"
 
+namespace windows {
+
 int ReadKeyCode(Keyboard& keyboard) {
   return keyCode(keyboard.read());
 }
+
+}  // namespace windows

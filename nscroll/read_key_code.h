@@ -3,6 +3,8 @@
 #include "platform/key.h"
 #include "platform/platform.h"
 
+namespace windows {
+
 // The code ReadKeyCode gives for a key: an ordinary key gives its code with a-z as
 // A-Z, an extended key the negated scan code (Up is -72).
 constexpr int keyCode(Key key) {
@@ -15,3 +17,5 @@ constexpr int keyCode(Key key) {
 
 // Waits for one key and gives its code.
 int ReadKeyCode(Keyboard& keyboard);
+
+}  // namespace windows

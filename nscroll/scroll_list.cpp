@@ -11,6 +11,8 @@
 #include "wind_rez/library_setup.h"
 #include "wind_rez/window_text.h"
 
+namespace windows {
+
 namespace {
 
 struct ListSession {
@@ -241,3 +243,5 @@ void SCRLWIND(WindowLibrary& lib, std::span<const std::string> items, int count,
     move(s, step);
   }
 }
+
+}  // namespace windows

@@ -5,6 +5,8 @@
 
 #include "wind_rez/window_library.h"
 
+namespace windows {
+
 // The list in the active window: a bar moved with Up, Down, PgUp, PgDn, Home and End or
 // by a hot letter, and chosen with Enter. items[0] is item 1; count items are shown. The
 // mode is upper-cased in place: "S" keeps a pointer on the current item and returns
@@ -15,3 +17,5 @@
 // the attribute of the last line written.
 void SCRLWIND(WindowLibrary& lib, std::span<const std::string> items, int count, std::string& mode,
               int& selection, int highlight);
+
+}  // namespace windows

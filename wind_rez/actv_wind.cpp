@@ -4,6 +4,8 @@
 #include "wind_rez/window_manager.h"
 #include "wind_rez/window_number.h"
 
+namespace windows {
+
 void ACTVWIND(WindowLibrary& lib, int window) {
   LibraryState& state = lib.state;
   // The answer box hands the activity back through here, possibly to window 0.
@@ -20,3 +22,5 @@ void ACTVWIND(WindowLibrary& lib, int window) {
   state.working = WorkingGeometry{frame.top + titleRows,    frame.left,       frame.width,
                                   frame.height - titleRows, record.attribute, record.borderCode};
 }
+
+}  // namespace windows

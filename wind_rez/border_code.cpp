@@ -1,5 +1,7 @@
 #include "wind_rez/border_code.h"
 
+namespace windows {
+
 bool isValidBorderCode(int code) {
   return code >= 0 && code <= 142 && code % 10 <= 2 && code / 10 % 10 <= 4;
 }
@@ -18,3 +20,5 @@ FrameCharacters frameCharacters(int frameStyle) {
       return {32, 32, 32, 32, 32, 32};
   }
 }
+
+}  // namespace windows

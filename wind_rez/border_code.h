@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace windows {
+
 // A BorderCode read as three decimal digits: units the frame style (0 blank, 1 single,
 // 2 double), tens the shadow type (0 none, 1 below right, 2 below left, 3 above left,
 // 4 above right), hundreds 1 for a title line under a divider.
@@ -35,3 +37,5 @@ inline constexpr std::array<std::uint8_t, 27> DIVIDER_TABLE = {
     179, 32, 179, 195, 196, 180, 198, 205, 181,  // single frame
     186, 32, 186, 199, 196, 182, 204, 205, 185,  // double frame
 };
+
+}  // namespace windows

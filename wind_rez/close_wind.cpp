@@ -2,6 +2,8 @@
 #include "wind_rez/window_manager.h"
 #include "wind_rez/window_number.h"
 
+namespace windows {
+
 void CLOSWIND(WindowLibrary& lib, int window, bool remove) {
   // Window 0 is never saved, so there is nothing to close.
   checkWindowNumber(lib, window, 1);
@@ -28,3 +30,5 @@ void CLOSWIND(WindowLibrary& lib, int window, bool remove) {
     state.activeWindow = NO_WINDOW;
   }
 }
+
+}  // namespace windows

@@ -6,6 +6,8 @@
 
 #include "common/text_rules.h"
 
+namespace windows {
+
 namespace {
 
 // The library's numbered messages; the numbers this system never raises are empty.
@@ -123,3 +125,5 @@ void raiseListError(WindowLibrary& lib, int subCode) {
   lib.state.lastErrorCode = subCode;
   WINDERR(lib, LIST_CODE, NO_WINDOW);
 }
+
+}  // namespace windows

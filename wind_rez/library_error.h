@@ -2,6 +2,8 @@
 
 #include "wind_rez/window_library.h"
 
+namespace windows {
+
 // Every misuse of the library is fatal: the error number (code + the last error
 // sub-code) and its message are shown in a box across rows 12-14, the program waits
 // for a key and then ends with status 1.
@@ -33,3 +35,5 @@ inline constexpr int TOO_NARROW = 3;
 [[noreturn]] void raiseNoActiveWindow(WindowLibrary& lib);
 [[noreturn]] void raiseTextPositionError(WindowLibrary& lib);
 [[noreturn]] void raiseListError(WindowLibrary& lib, int subCode);
+
+}  // namespace windows

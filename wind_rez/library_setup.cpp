@@ -1,5 +1,7 @@
 #include "wind_rez/library_setup.h"
 
+namespace windows {
+
 void INITWIND(WindowLibrary& lib, int retraceFlag, int soundMode, int shadowAttribute,
               int highlightSetting) {
   LibraryState& state = lib.state;
@@ -26,3 +28,5 @@ void signal(WindowLibrary& lib) {
       break;
   }
 }
+
+}  // namespace windows

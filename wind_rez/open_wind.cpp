@@ -9,6 +9,8 @@
 #include "wind_rez/window_number.h"
 #include "wind_rez/window_text.h"
 
+namespace windows {
+
 namespace {
 
 // Titles never show a hot letter and are placed without the checks of PRINTW.
@@ -88,3 +90,5 @@ void OPENWIND(WindowLibrary& lib, int window, std::string_view title, int& top, 
   }
   writeTitle(lib, title, style);
 }
+
+}  // namespace windows

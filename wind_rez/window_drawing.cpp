@@ -2,6 +2,8 @@
 
 #include "wind_rez/border_code.h"
 
+namespace windows {
+
 namespace {
 
 void drawRow(TextScreen& screen, int row, int left, int width, std::uint8_t first,
@@ -50,3 +52,5 @@ void drawShadow(TextScreen& screen, int top, int left, int width, int rows, int 
   const int rowFrom = right ? left + 2 : left - 2;
   shadeRow(screen, shadowRow, rowFrom, rowFrom + width - 1, attribute);
 }
+
+}  // namespace windows

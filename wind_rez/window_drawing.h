@@ -4,6 +4,8 @@
 
 #include "platform/text_screen.h"
 
+namespace windows {
+
 // A frame of the given style with blank inside, every cell in the attribute.
 void drawFrame(TextScreen& screen, int top, int left, int width, int rows, int frameStyle,
                std::uint8_t attribute);
@@ -12,3 +14,5 @@ void drawFrame(TextScreen& screen, int top, int left, int width, int rows, int f
 // the characters under it stay readable.
 void drawShadow(TextScreen& screen, int top, int left, int width, int rows, int shadowType,
                 std::uint8_t attribute);
+
+}  // namespace windows

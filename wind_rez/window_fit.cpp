@@ -1,5 +1,7 @@
 #include "wind_rez/window_fit.h"
 
+namespace windows {
+
 namespace {
 
 constexpr int LAST_ROW = 25;
@@ -64,3 +66,5 @@ CellRect frameOfCovered(const CellRect& covered, int shadowType) {
   return CellRect{covered.top + shift.up, covered.left + shift.left, covered.width - 2,
                   covered.height - 1};
 }
+
+}  // namespace windows

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace windows {
+
 // Where a window goes on a screen of the given width: 100 for the top row or the left
 // column centres it, and a shadow grows the rectangle the window covers.
 
@@ -26,3 +28,5 @@ WindowFit fitWindow(int top, int left, int width, int rows, int shadowType, int 
 
 // The frame's rectangle inside a covered one: the shadow's share taken off again.
 CellRect frameOfCovered(const CellRect& covered, int shadowType);
+
+}  // namespace windows

@@ -5,6 +5,8 @@
 #include "platform/platform.h"
 #include "platform/text_screen.h"
 
+namespace windows {
+
 // The window library's one state object: its settings, the active window's working
 // geometry, the window table and the saved backgrounds, with the services it draws,
 // reads keys and sounds through.
@@ -72,3 +74,5 @@ struct WindowLibrary {
   LibraryState state;
   std::array<WindowRecord, LAST_WINDOW + 1> windowTable;
 };
+
+}  // namespace windows

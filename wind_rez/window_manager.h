@@ -4,6 +4,8 @@
 
 #include "wind_rez/window_library.h"
 
+namespace windows {
+
 // Numbered windows over whatever is on the screen. Each routine that takes a window
 // number first checks that INITWIND has run (error 1) and that the number is allowed
 // (error 2): 1-20 from the program, 0 too for OPENWIND; while GETANS is at work any
@@ -24,3 +26,5 @@ void CLOSWIND(WindowLibrary& lib, int window, bool remove);
 
 // Makes an open window the active one (error 6 for a free number).
 void ACTVWIND(WindowLibrary& lib, int window);
+
+}  // namespace windows

@@ -2,6 +2,8 @@
 
 #include "wind_rez/library_error.h"
 
+namespace windows {
+
 void checkWindowNumber(WindowLibrary& lib, int window, int lowest) {
   if (!lib.state.initialised) {
     raiseWindowError(lib, window, MEMORY_NOT_SET);
@@ -12,3 +14,5 @@ void checkWindowNumber(WindowLibrary& lib, int window, int lowest) {
     raiseWindowError(lib, window, OUT_OF_RANGE);
   }
 }
+
+}  // namespace windows

@@ -6,6 +6,8 @@
 #include "wind_rez/library_error.h"
 #include "wind_rez/window_fit.h"
 
+namespace windows {
+
 namespace {
 
 void requireActiveWindow(WindowLibrary& lib) {
@@ -85,3 +87,5 @@ void COLRWIND(WindowLibrary& lib, int attribute) {
   lib.state.working.attribute = attribute & 255;
   lib.windowTable[static_cast<std::size_t>(lib.state.activeWindow)].attribute = attribute & 255;
 }
+
+}  // namespace windows

@@ -4,6 +4,8 @@
 
 #include "wind_rez/window_library.h"
 
+namespace windows {
+
 // Writing into the active window. Text row r and column c stand for screen row
 // top + r and column left + c of the working geometry: row 1, column 1 is the first
 // cell inside the frame. Column 100 centres.
@@ -30,3 +32,5 @@ bool printCore(WindowLibrary& lib, std::string_view text, int row, int column, i
 
 // The divider without LINEW's row check, for the title line of OPENWIND.
 void drawDividerLine(WindowLibrary& lib, int row, int lineStyle);
+
+}  // namespace windows

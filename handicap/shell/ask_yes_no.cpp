@@ -18,7 +18,7 @@ char askOnce(Handicapper& h, std::string_view question, int row) {
   const int attribute = 16 * h.display.screenFore + h.display.screenBack;
   const int frame = row > LOWEST_SHADOWED_ROW ? LOW_FRAME : SHADOWED_FRAME;
   char answer = 0;
-  GETANS(h.windows, question, "YyNn", answer, row, column, attribute, frame);
+  windows::GETANS(h.windows, question, "YyNn", answer, row, column, attribute, frame);
   return answer;
 }
 
@@ -33,7 +33,7 @@ char askYesNo(HandicapProgram& program, std::string_view question, int row) {
     // higher. The window library's own errors end the program and are not caught here,
     // nor is a second failure, so a question is asked at most twice. Nothing on this
     // platform fails while the box waits for its key, so in practice it is asked once.
-    CLOSWIND(h.windows, ANSWER_WINDOW, true);
+    windows::CLOSWIND(h.windows, windows::ANSWER_WINDOW, true);
     program.lastAnswer = askOnce(h, question, row - 1);
   }
   return program.lastAnswer;

@@ -26,7 +26,7 @@ struct Handicapper {
   DisplaySettings display;
   Race race;
   ScreenDriver driver;
-  WindowLibrary windows;
+  windows::WindowLibrary windows;
   forms::FormEngine forms;
 };
 

@@ -21,11 +21,11 @@ constexpr double NOTICE_TICKS = 2;
 
 }  // namespace
 
-void showMessageBox(WindowLibrary& windows, std::string_view text, int row, int column) {
+void showMessageBox(windows::WindowLibrary& windows, std::string_view text, int row, int column) {
   const int width = static_cast<int>(text.size()) + 4;
-  OPENWIND(windows, TRANSIENT_WINDOW, "", row, column, width, BOX_ROWS, BOX_ATTRIBUTE,
-           row > LOWEST_SHADOWED_ROW ? LOW_FRAME : SHADOWED_FRAME);
-  PRINTW(windows, text, 1, CENTRE);
+  windows::OPENWIND(windows, windows::TRANSIENT_WINDOW, "", row, column, width, BOX_ROWS,
+                    BOX_ATTRIBUTE, row > LOWEST_SHADOWED_ROW ? LOW_FRAME : SHADOWED_FRAME);
+  windows::PRINTW(windows, text, 1, windows::CENTRE);
 }
 
 void showNoticeBox(Handicapper& handicapper, std::string_view text, int row, int column) {

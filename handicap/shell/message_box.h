@@ -9,7 +9,7 @@ namespace handicap {
 
 // The text centred in a framed box of 3 rows at (row, column), black on light grey, on
 // the transient window: nothing is saved under it and it stays until the next screen.
-void showMessageBox(WindowLibrary& windows, std::string_view text, int row, int column);
+void showMessageBox(windows::WindowLibrary& windows, std::string_view text, int row, int column);
 
 // A message box the user must acknowledge: the box, an 800 Hz tone, then one key.
 void showNoticeBox(Handicapper& handicapper, std::string_view text, int row, int column);

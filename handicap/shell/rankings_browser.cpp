@@ -48,10 +48,11 @@ int chooseHorse(HandicapProgram& program) {
   const int count = h.race.header.horseCount;
   int top = LIST_TOP;
   int left = 1;
-  OPENWIND(h.windows, LIST_WINDOW, RANKING_COLUMN_HEADER, top, left, SCREEN_COLUMNS, count + 4,
-           h.display.colourDisplay ? LIST_COLOUR_ATTRIBUTE : LIST_MONO_ATTRIBUTE, LIST_FRAME);
+  windows::OPENWIND(
+      h.windows, LIST_WINDOW, RANKING_COLUMN_HEADER, top, left, SCREEN_COLUMNS, count + 4,
+      h.display.colourDisplay ? LIST_COLOUR_ATTRIBUTE : LIST_MONO_ATTRIBUTE, LIST_FRAME);
   std::string mode = "S";
-  SCRLWIND(h.windows, h.race.rankingLine.entries, count, mode, program.selectedSlot, 0);
+  windows::SCRLWIND(h.windows, h.race.rankingLine.entries, count, mode, program.selectedSlot, 0);
   // Tab on a list of one horse names no slot; it stands for Enter on that horse.
   if (program.selectedSlot == SINGLE_HORSE_TAB) {
     program.selectedSlot = 1;
@@ -63,11 +64,11 @@ int chooseEntryAction(HandicapProgram& program, const std::string& horseName) {
   Handicapper& h = program.handicapper;
   int top = ENTRY_TOP;
   int left = ENTRY_LEFT;
-  OPENWIND(h.windows, ENTRY_WINDOW, "@" + horseName, top, left, ENTRY_WIDTH, ENTRY_ROWS,
-           ENTRY_ATTRIBUTE, ENTRY_FRAME);
+  windows::OPENWIND(h.windows, ENTRY_WINDOW, "@" + horseName, top, left, ENTRY_WIDTH, ENTRY_ROWS,
+                    ENTRY_ATTRIBUTE, ENTRY_FRAME);
   std::string mode = "A";
   int choice = 1;
-  SCRLWIND(h.windows, program.entryMenu, ENTRY_MENU_ITEMS, mode, choice, 0);
+  windows::SCRLWIND(h.windows, program.entryMenu, ENTRY_MENU_ITEMS, mode, choice, 0);
   return choice;
 }
 

@@ -28,7 +28,7 @@ Dialogue startUp(HandicapProgram& program) {
   pauseSeconds(h.platform.clock, TITLE_PAUSE_SECONDS);
   showScreen(h, SECOND_TITLE_SCREEN);
 
-  INITWIND(h.windows, 1, 2, h.display.colourDisplay ? 8 : 7, 0);
+  windows::INITWIND(h.windows, 1, 2, h.display.colourDisplay ? 8 : 7, 0);
   waitAnyKey(h.platform.keyboard);
 
   h.race.header.raceLabel = "None";

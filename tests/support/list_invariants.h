@@ -29,8 +29,8 @@ inline std::string changedCellOutside(const TextScreen& screen, const std::vecto
 
 // The first broken rule of the list shown in the working window, or an empty text.
 // mode is the list's mode as the list upper-cased it.
-inline std::string brokenListShape(const TextScreen& screen, const WorkingGeometry& w, int count,
-                                   const std::string& mode) {
+inline std::string brokenListShape(const TextScreen& screen, const windows::WorkingGeometry& w,
+                                   int count, const std::string& mode) {
   const int visible = w.rows - 2;
   const bool fits = count <= visible;
   const int barAttribute = w.attribute;  // the last line written was the bar

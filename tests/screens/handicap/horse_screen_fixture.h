@@ -27,7 +27,7 @@ struct HorseScreen : ::testing::Test {
   HorseScreen() {
     handicap::sendCommand(h, loadLibraryCommand(SCREEN_LIBRARY_NAME));
     handicap::loadConstantTables(h.race.tables);
-    INITWIND(h.windows, 1, 2, 7, 0);
+    windows::INITWIND(h.windows, 1, 2, 7, 0);
     host.keyboard.onRead = [this](Key) { seen.push_back(host.screen); };
   }
 

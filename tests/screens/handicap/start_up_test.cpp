@@ -47,7 +47,7 @@ TEST_F(StartUp, FirstRunShowsMonochromeTitlesAndCreatesTheFile) {
   EXPECT_FALSE(host.screen.cursor().visible);
   EXPECT_EQ(host.keyboard.keysLeft(), 0U) << "start-up waits for one key";
 
-  const LibraryState& windows = program.handicapper.windows.state;
+  const windows::LibraryState& windows = program.handicapper.windows.state;
   EXPECT_TRUE(windows.initialised);
   EXPECT_EQ(windows.soundMode, 2);
   EXPECT_EQ(windows.shadowAttribute, 7);

@@ -15,7 +15,7 @@ struct AnswerBox : WindowTest {
 
   void ask(std::string_view prompt, std::initializer_list<Key> keys, int frameCode = 11) {
     host.keyboard.script(keys);
-    GETANS(lib, prompt, "YyNn", answer, row, column, 240, frameCode);
+    windows::GETANS(lib, prompt, "YyNn", answer, row, column, 240, frameCode);
   }
 };
 
@@ -29,9 +29,9 @@ TEST_F(AnswerBox, DrawsTheBoxSignalsAndGivesTheScreenBack) {
   EXPECT_EQ(answer, 'Y');
   EXPECT_EQ(host.sound.beeps, 1);
   EXPECT_TRUE(sameCells(before, host.screen));
-  EXPECT_EQ(lib.state.activeWindow, NO_WINDOW);
-  EXPECT_EQ(lib.state.callingRoutine, CALLED_BY_PROGRAM);
-  EXPECT_TRUE(lib.windowTable[ANSWER_WINDOW].isFree());
+  EXPECT_EQ(lib.state.activeWindow, windows::NO_WINDOW);
+  EXPECT_EQ(lib.state.callingRoutine, windows::CALLED_BY_PROGRAM);
+  EXPECT_TRUE(lib.windowTable[windows::ANSWER_WINDOW].isFree());
 
   // While it waited: a frame blinking in 240, the prompt one blank inside the frame
   // without the blink, the shadow below right.
@@ -81,11 +81,11 @@ TEST_F(AnswerBox, CentredBoxTellsWhereItWent) {
 
 TEST_F(AnswerBox, WindowActiveBeforeItIsActiveAgain) {
   open(3, "", 2, 2, 30, 8, 0x1F, 101);
-  COLRWIND(lib, 0x1E);
+  windows::COLRWIND(lib, 0x1E);
   ask("Sure? (Y/N)", {charKey('y')});
   EXPECT_EQ(lib.state.activeWindow, 3);
   EXPECT_EQ(lib.state.working.attribute, 0x1E);
-  PRINTW(lib, "back", 1, 1);
+  windows::PRINTW(lib, "back", 1, 1);
   EXPECT_TRUE(rowTextAt(host.screen, 5, 3, "back"));
 }
 

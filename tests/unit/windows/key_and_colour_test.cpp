@@ -18,7 +18,8 @@ TEST(ReadKeyCode, OrdinaryKeysGiveTheirCodeAndExtendedKeysTheNegatedScanCode) {
   HeadlessKeyboard keyboard;
   for (const auto& c : cases) {
     keyboard.scriptKey(c.key);
-    EXPECT_EQ(ReadKeyCode(keyboard), c.code) << int{c.key.character} << "/" << int{c.key.scan};
+    EXPECT_EQ(windows::ReadKeyCode(keyboard), c.code)
+        << int{c.key.character} << "/" << int{c.key.scan};
   }
 }
 
@@ -27,7 +28,7 @@ TEST(ListColours, BarSwapsTheColoursAndHotLettersFollowTheHighlight) {
     int attribute;
     int highlight;
     int setting;
-    ListAttributes expected;
+    windows::ListAttributes expected;
   } cases[] = {
       {0x1F, 0, 0, {0x1F, 0x71, 0x1F, 0x71}},
       {0x9F, 0, 0, {0x1F, 0x71, 0x1F, 0x71}},  // blink dropped
@@ -37,7 +38,7 @@ TEST(ListColours, BarSwapsTheColoursAndHotLettersFollowTheHighlight) {
       {0x1F, 0x14, 1, {0x1F, 0x71, 0x14, 0x74}},  // dark highlight: its own colour
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ListColours(c.attribute, c.highlight, c.setting), c.expected)
+    EXPECT_EQ(windows::ListColours(c.attribute, c.highlight, c.setting), c.expected)
         << c.attribute << "/" << c.highlight << "/" << c.setting;
   }
 }

@@ -29,19 +29,19 @@ void openWindow(WindowTest& t, int window, int top, int left, int width, int row
 }
 
 void printAt(WindowTest& t, std::string_view text, int row, int column) {
-  PRINTW(t.lib, text, row, column);
+  windows::PRINTW(t.lib, text, row, column);
 }
 
 void list(WindowTest& t, std::vector<std::string> items, int count) {
   std::string mode = "S";
   int selection = 1;
-  SCRLWIND(t.lib, std::span<const std::string>(items), count, mode, selection, 0);
+  windows::SCRLWIND(t.lib, std::span<const std::string>(items), count, mode, selection, 0);
 }
 
 auto nothing = [](WindowTest&) {};
 auto plainWindow = [](WindowTest& t) { openWindow(t, 1, 5, 5, 20, 5, 1); };
 auto listWindow = [](WindowTest& t) { openWindow(t, 1, 5, 5, 20, 8, 1); };
-auto resetLibrary = [](WindowTest& t) { t.lib.state = LibraryState{}; };
+auto resetLibrary = [](WindowTest& t) { t.lib.state = windows::LibraryState{}; };
 
 const ErrorCase cases[] = {
     {"PrintOnePastTheRightEdge", plainWindow,
@@ -51,28 +51,29 @@ const ErrorCase cases[] = {
      "│ ERROR 11 - PRINTW OR LINEW: BAD STRING LENGTH OR LOCATION  │"},
     {"PrintLeftOfTheFirstColumn", plainWindow, [](WindowTest& t) { printAt(t, "x", 1, 0); }, 9,
      "│ ERROR 11 - PRINTW OR LINEW: BAD STRING LENGTH OR LOCATION  │"},
-    {"DividerOnTheBottomFrameRow", plainWindow, [](WindowTest& t) { LINEW(t.lib, 4, 1); }, 9,
-     "│ ERROR 11 - PRINTW OR LINEW: BAD STRING LENGTH OR LOCATION  │"},
-    {"DividerOfAnUnknownStyle", plainWindow, [](WindowTest& t) { LINEW(t.lib, 1, 3); }, 9,
+    {"DividerOnTheBottomFrameRow", plainWindow, [](WindowTest& t) { windows::LINEW(t.lib, 4, 1); },
+     9, "│ ERROR 11 - PRINTW OR LINEW: BAD STRING LENGTH OR LOCATION  │"},
+    {"DividerOfAnUnknownStyle", plainWindow, [](WindowTest& t) { windows::LINEW(t.lib, 1, 3); }, 9,
      "│ ERROR 11 - PRINTW OR LINEW: BAD STRING LENGTH OR LOCATION  │"},
     {"PrintWithNoActiveWindow", nothing, [](WindowTest& t) { printAt(t, "", 1, 1); }, 24,
      "│ ERROR 0 - NO ACTIVE WINDOW  │"},
-    {"DividerWithNoActiveWindow", nothing, [](WindowTest& t) { LINEW(t.lib, 1, 1); }, 24,
+    {"DividerWithNoActiveWindow", nothing, [](WindowTest& t) { windows::LINEW(t.lib, 1, 1); }, 24,
      "│ ERROR 0 - NO ACTIVE WINDOW  │"},
-    {"ColourWithNoActiveWindow", nothing, [](WindowTest& t) { COLRWIND(t.lib, 7); }, 24,
+    {"ColourWithNoActiveWindow", nothing, [](WindowTest& t) { windows::COLRWIND(t.lib, 7); }, 24,
      "│ ERROR 0 - NO ACTIVE WINDOW  │"},
     {"ListWithNoActiveWindow", nothing, [](WindowTest& t) { list(t, {"a"}, 1); }, 24,
      "│ ERROR 0 - NO ACTIVE WINDOW  │"},
     {"OpenBeforeSetUp", resetLibrary, [](WindowTest& t) { openWindow(t, 3, 5, 5, 20, 5, 1); }, 16,
      "│ ERROR 1 - WINDOW # 3: WINDOW MEMORY NOT SET │"},
-    {"CloseBeforeSetUp", resetLibrary, [](WindowTest& t) { CLOSWIND(t.lib, 3, true); }, 16,
+    {"CloseBeforeSetUp", resetLibrary, [](WindowTest& t) { windows::CLOSWIND(t.lib, 3, true); }, 16,
      "│ ERROR 1 - WINDOW # 3: WINDOW MEMORY NOT SET │"},
-    {"ActivateBeforeSetUp", resetLibrary, [](WindowTest& t) { ACTVWIND(t.lib, 3); }, 16,
+    {"ActivateBeforeSetUp", resetLibrary, [](WindowTest& t) { windows::ACTVWIND(t.lib, 3); }, 16,
      "│ ERROR 1 - WINDOW # 3: WINDOW MEMORY NOT SET │"},
-    {"CloseTransientWindow", nothing, [](WindowTest& t) { CLOSWIND(t.lib, 0, true); }, 21,
+    {"CloseTransientWindow", nothing, [](WindowTest& t) { windows::CLOSWIND(t.lib, 0, true); }, 21,
      "│ ERROR 2 - WINDOW # 0: OUT OF RANGE │"},
     {"ActivateTransientWindow", [](WindowTest& t) { openWindow(t, 0, 5, 5, 20, 5, 1); },
-     [](WindowTest& t) { ACTVWIND(t.lib, 0); }, 21, "│ ERROR 2 - WINDOW # 0: OUT OF RANGE │"},
+     [](WindowTest& t) { windows::ACTVWIND(t.lib, 0); }, 21,
+     "│ ERROR 2 - WINDOW # 0: OUT OF RANGE │"},
     {"OpenTheAnswerBoxNumber", nothing, [](WindowTest& t) { openWindow(t, 21, 5, 5, 20, 5, 1); },
      20, "│ ERROR 2 - WINDOW # 21: OUT OF RANGE │"},
     {"OpenANegativeNumber", nothing, [](WindowTest& t) { openWindow(t, -1, 5, 5, 20, 5, 1); }, 21,
@@ -89,7 +90,7 @@ const ErrorCase cases[] = {
      19, "│ ERROR 5 - WINDOW # 1: SHADOW WON'T FIT │"},
     {"ShadowAboveTheFirstRow", nothing, [](WindowTest& t) { openWindow(t, 1, 1, 5, 20, 5, 41); },
      19, "│ ERROR 5 - WINDOW # 1: SHADOW WON'T FIT │"},
-    {"ActivateAFreeNumber", nothing, [](WindowTest& t) { ACTVWIND(t.lib, 7); }, 10,
+    {"ActivateAFreeNumber", nothing, [](WindowTest& t) { windows::ACTVWIND(t.lib, 7); }, 10,
      "│ ERROR 6 - WINDOW # 7: NON-EXISTENT OR SAVED VIA SAVEWIND │"},
     {"ListLongerThanItsItems", listWindow,
      [](WindowTest& t) {
@@ -105,7 +106,7 @@ const ErrorCase cases[] = {
        char answer = 0;
        int row = 10;
        int column = 1;
-       GETANS(t.lib, std::string(77, '?'), "YyNn", answer, row, column, 240, 11);
+       windows::GETANS(t.lib, std::string(77, '?'), "YyNn", answer, row, column, 240, 11);
      },
      21, "│ ERROR 4 - GETANS: WINDOW WON'T FIT │"},
     {"AnswerBoxShadowBelowTheLastRow", nothing,
@@ -113,7 +114,7 @@ const ErrorCase cases[] = {
        char answer = 0;
        int row = 23;
        int column = 10;
-       GETANS(t.lib, "Sure? (Y/N)", "YyNn", answer, row, column, 240, 11);
+       windows::GETANS(t.lib, "Sure? (Y/N)", "YyNn", answer, row, column, 240, 11);
      },
      21, "│ ERROR 5 - GETANS: SHADOW WON'T FIT │"},
 };
@@ -123,7 +124,7 @@ class LibraryError : public WindowTest, public ::testing::WithParamInterface<Err
 TEST_P(LibraryError, ShowsTheNumberedBoxOnRowsTwelveToFourteenAndEndsAfterAKey) {
   const ErrorCase& c = GetParam();
   paintBackground();
-  INITWIND(lib, 1, 0, 8, 0);  // a silent signal: the error box beeps all the same
+  windows::INITWIND(lib, 1, 0, 8, 0);  // a silent signal: the error box beeps all the same
   c.prepare(*this);
   const std::vector<Cell> before = allCells(host.screen);
   host.keyboard.script({charKey('q')});

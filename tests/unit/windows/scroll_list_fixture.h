@@ -59,7 +59,7 @@ struct ScrollList : WindowTest {
     host.keyboard.script(keys);
     host.keyboard.onRead = [this](Key) { seen.push_back(look()); };
     try {
-      SCRLWIND(lib, items, static_cast<int>(items.size()), mode, selection, highlight);
+      windows::SCRLWIND(lib, items, static_cast<int>(items.size()), mode, selection, highlight);
       return true;
     } catch (const ScriptEnded&) {
       return false;

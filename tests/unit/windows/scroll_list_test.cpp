@@ -265,19 +265,19 @@ TEST_F(ScrollList, EntryMenuOfTheBrowser) {
     int top = 8;
     int left = 40;
     // The name field is 29 characters, so the title is cut rather than centred.
-    OPENWIND(lib, 6, "@ Seabiscuit                  ", top, left, 30, 9, 112, 122);
+    windows::OPENWIND(lib, 6, "@ Seabiscuit                  ", top, left, 30, 9, 112, 122);
     std::vector<std::string> menu = {"View/Update Entry", "Delete Entry", "Return to Menu"};
     std::string menuMode = "A";
     int choice = 1;
     host.keyboard.script(c.keys);
-    SCRLWIND(lib, menu, 3, menuMode, choice, 0);
+    windows::SCRLWIND(lib, menu, 3, menuMode, choice, 0);
     EXPECT_EQ(choice, c.chosen);
     EXPECT_EQ(host.sound.beeps, c.beeps);
     EXPECT_EQ(host.keyboard.keysLeft(), 0U);
     EXPECT_TRUE(rowTextAt(host.screen, 9, 40, "║ Seabiscuit                 ║"));
     EXPECT_TRUE(rowTextAt(host.screen, 10, 40, "╠════"));
     EXPECT_TRUE(rowTextAt(host.screen, 12, 41, " Delete Entry  "));
-    CLOSWIND(lib, 6, true);
+    windows::CLOSWIND(lib, 6, true);
   }
 }
 

@@ -14,9 +14,9 @@
 // colour display (beep as the signal, shadow attribute 8).
 struct WindowTest : ::testing::Test {
   HeadlessPlatform host{std::filesystem::temp_directory_path()};
-  WindowLibrary lib{host.platform};
+  windows::WindowLibrary lib{host.platform};
 
-  void SetUp() override { INITWIND(lib, 1, 2, 8, 0); }
+  void SetUp() override { windows::INITWIND(lib, 1, 2, 8, 0); }
 
   // Cells that differ from each other in character and attribute, so that a restored
   // cell can be told from a redrawn or blanked one.
@@ -33,7 +33,7 @@ struct WindowTest : ::testing::Test {
   // OPENWIND with a position the caller does not need back.
   void open(int window, std::string_view title, int top, int left, int width, int rows,
             int attribute, int borderCode) {
-    OPENWIND(lib, window, title, top, left, width, rows, attribute, borderCode);
+    windows::OPENWIND(lib, window, title, top, left, width, rows, attribute, borderCode);
   }
 };
 

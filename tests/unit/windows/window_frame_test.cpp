@@ -29,7 +29,7 @@ TEST_F(WindowFrame, SingleFrameWithShadowBelowRight) {
   EXPECT_NE(host.screen.cell(11, 11).attribute, 8);
   EXPECT_NE(host.screen.cell(6, 32).attribute, 8);
 
-  const WindowRecord expected{5, 10, 22, 7, 0x1F, 0x1F, 11, 1};
+  const windows::WindowRecord expected{5, 10, 22, 7, 0x1F, 0x1F, 11, 1};
   EXPECT_EQ(lib.windowTable[1], expected);
   EXPECT_EQ(lib.state.activeWindow, 1);
 }
@@ -97,7 +97,7 @@ TEST_F(WindowFrame, EachShadowTypeDarkensItsOwnCells) {
     }
     EXPECT_EQ(shaded, expected) << "shadow type " << c.type;
     EXPECT_EQ(host.screen.cell(8, 20).character, 201) << "the frame stays put";
-    CLOSWIND(lib, 3, true);
+    windows::CLOSWIND(lib, 3, true);
   }
 }
 
@@ -110,7 +110,7 @@ TEST_F(WindowFrame, TitleLineSitsAboveADividerAndTextStartsUnderIt) {
   EXPECT_EQ(lib.state.working.top, 5);
   EXPECT_EQ(lib.state.working.rows, 5);
 
-  PRINTW(lib, "first", 1, 1);
+  windows::PRINTW(lib, "first", 1, 1);
   EXPECT_TRUE(rowTextAt(host.screen, 6, 2, "first"));
 }
 
@@ -124,14 +124,14 @@ TEST_F(WindowFrame, TitleDividerMatchesTheFrame) {
     host.screen.clear();
     open(6, "T", 8, 40, 5, 5, 0x70, c.code);
     EXPECT_TRUE(rowTextAt(host.screen, 10, 40, c.divider)) << c.code;
-    CLOSWIND(lib, 6, true);
+    windows::CLOSWIND(lib, 6, true);
   }
 }
 
 TEST_F(WindowFrame, WindowWithTitleLineAndFiveRowsHasOneTextRow) {
   open(5, "Menu", 4, 4, 20, 5, 0x70, 101);
   EXPECT_EQ(lib.state.working.rows, 3);
-  PRINTW(lib, "only", 1, 1);
+  windows::PRINTW(lib, "only", 1, 1);
   EXPECT_TRUE(rowTextAt(host.screen, 7, 5, "only"));
   EXPECT_TRUE(rowTextAt(host.screen, 8, 4, "└"));
 }
@@ -154,20 +154,20 @@ TEST_F(WindowFrame, TitlesAreCentredWithAtSignAndCutToTheInsideWidth) {
     host.screen.clear();
     open(7, c.title, 5, 10, 20, 6, 0x70, c.code);
     EXPECT_TRUE(rowTextAt(host.screen, c.row, 10, c.shown)) << c.title;
-    CLOSWIND(lib, 7, true);
+    windows::CLOSWIND(lib, 7, true);
   }
 }
 
 TEST_F(WindowFrame, HundredCentresTheWindowWithoutTellingTheCaller) {
   int top = 100;
   int left = 100;
-  OPENWIND(lib, 1, "", top, left, 20, 5, 0x70, 1);
+  windows::OPENWIND(lib, 1, "", top, left, 20, 5, 0x70, 1);
   EXPECT_TRUE(rowTextAt(host.screen, 11, 31, "┌"));
   EXPECT_TRUE(rowTextAt(host.screen, 15, 50, "┘"));
   EXPECT_EQ(top, 100);
   EXPECT_EQ(left, 100);
 
-  OPENWIND(lib, 2, "", top, left, 80, 24, 0x70, 2);
+  windows::OPENWIND(lib, 2, "", top, left, 80, 24, 0x70, 2);
   EXPECT_TRUE(rowTextAt(host.screen, 1, 1, "╔"));
   EXPECT_TRUE(rowTextAt(host.screen, 24, 80, "╝"));
 }

@@ -18,14 +18,14 @@ namespace {
 
 struct OpenWindow {
   int number;
-  WindowRecord record;       // the rectangle it covers, shadow included
-  std::vector<Cell> before;  // the screen just before it opened
+  windows::WindowRecord record;  // the rectangle it covers, shadow included
+  std::vector<Cell> before;      // the screen just before it opened
 };
 
 class Stream {
  public:
   explicit Stream(unsigned seed) : random_(seed) {
-    INITWIND(lib_, 1, 2, 8, pick(0, 1));
+    windows::INITWIND(lib_, 1, 2, 8, pick(0, 1));
     for (int row = 1; row <= SCREEN_ROWS; ++row) {
       for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
         host_.screen.setCell(
@@ -73,7 +73,7 @@ class Stream {
 
   int freeNumber() {
     for (;;) {
-      const int number = pick(1, LAST_PROGRAM_WINDOW);
+      const int number = pick(1, windows::LAST_PROGRAM_WINDOW);
       if (std::none_of(open_.begin(), open_.end(),
                        [&](const OpenWindow& w) { return w.number == number; })) {
         return number;
@@ -85,7 +85,7 @@ class Stream {
   void markCovered() {
     covered_.assign(original_.size(), false);
     for (const OpenWindow& w : open_) {
-      const WindowRecord& r = w.record;
+      const windows::WindowRecord& r = w.record;
       for (int row = r.top; row < r.top + r.height; ++row) {
         for (int column = r.left; column < r.left + r.width; ++column) {
           covered_[static_cast<std::size_t>((row - 1) * SCREEN_COLUMNS + column - 1)] = true;
@@ -110,7 +110,7 @@ class Stream {
     const int number = freeNumber();
     const char* titles[] = {"", "@Centred", "Title", "@"};
     OpenWindow opened{number, {}, allCells(host_.screen)};
-    OPENWIND(lib_, number, titles[pick(0, 3)], top, left, width, rows, attribute(), code);
+    windows::OPENWIND(lib_, number, titles[pick(0, 3)], top, left, width, rows, attribute(), code);
     opened.record = lib_.windowTable[static_cast<std::size_t>(number)];
     open_.push_back(opened);
     markCovered();
@@ -119,7 +119,7 @@ class Stream {
 
   void closeTop() {
     const OpenWindow top = open_.back();
-    CLOSWIND(lib_, top.number, true);
+    windows::CLOSWIND(lib_, top.number, true);
     open_.pop_back();
     markCovered();
     EXPECT_TRUE(sameCells(top.before, host_.screen)) << "closing window " << top.number;
@@ -190,7 +190,7 @@ class Stream {
         expectListShape(list, mode);  // upper-cased by now
       }
     };
-    SCRLWIND(lib_, list, count, mode, selection, highlight);
+    windows::SCRLWIND(lib_, list, count, mode, selection, highlight);
     listing = false;
     while (host_.keyboard.keysLeft() > 0) {
       host_.keyboard.read();
@@ -219,7 +219,8 @@ class Stream {
     host_.keyboard.scriptKey(charKey('y'));
     host_.keyboard.onRead = nullptr;
     char answer = 0;
-    GETANS(lib_, prompt, "YyNn", answer, row, column, attribute(), shadow ? 11 : pick(1, 2));
+    windows::GETANS(lib_, prompt, "YyNn", answer, row, column, attribute(),
+                    shadow ? 11 : pick(1, 2));
     while (host_.keyboard.keysLeft() > 0) {
       host_.keyboard.read();
     }
@@ -230,7 +231,7 @@ class Stream {
 
   std::mt19937 random_;
   HeadlessPlatform host_{std::filesystem::temp_directory_path()};
-  WindowLibrary lib_{host_.platform};
+  windows::WindowLibrary lib_{host_.platform};
   std::vector<Cell> original_;
   std::vector<OpenWindow> open_;
   std::vector<bool> covered_;

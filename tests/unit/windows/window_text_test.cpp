@@ -17,27 +17,27 @@ struct WindowText : WindowTest {
 };
 
 TEST_F(WindowText, TextEndingOnTheLastInsideColumnIsAccepted) {
-  PRINTW(lib, "abcdefghijklmnopqr", 1, 1);
+  windows::PRINTW(lib, "abcdefghijklmnopqr", 1, 1);
   EXPECT_TRUE(rowTextAt(host.screen, 6, 10, "│abcdefghijklmnopqr│"));
-  PRINTW(lib, "z", 2, 18);
+  windows::PRINTW(lib, "z", 2, 18);
   EXPECT_TRUE(rowTextAt(host.screen, 7, 28, "z│"));
 
   host.keyboard.script({charKey(' ')});
-  EXPECT_EQ(exitStatusOf([&] { PRINTW(lib, "abcdefghijklmnopqrs", 1, 1); }), 1);
+  EXPECT_EQ(exitStatusOf([&] { windows::PRINTW(lib, "abcdefghijklmnopqrs", 1, 1); }), 1);
   EXPECT_TRUE(rowTextAt(host.screen, 13, 11, "ERROR 11"));
 }
 
 TEST_F(WindowText, BottomFrameRowTakesTextAndTheTopFrameRowDoesNot) {
-  PRINTW(lib, "foot", 5, 2);
+  windows::PRINTW(lib, "foot", 5, 2);
   EXPECT_TRUE(rowTextAt(host.screen, 10, 10, "└─foot"));
 
   host.keyboard.script({charKey(' ')});
-  EXPECT_EQ(exitStatusOf([&] { PRINTW(lib, "head", 6, 1); }), 1);
+  EXPECT_EQ(exitStatusOf([&] { windows::PRINTW(lib, "head", 6, 1); }), 1);
 }
 
 TEST_F(WindowText, EmptyTextWritesNothingEvenWhereNoTextCouldGo) {
   const std::vector<Cell> before = allCells(host.screen);
-  PRINTW(lib, "", 99, -5);
+  windows::PRINTW(lib, "", 99, -5);
   EXPECT_TRUE(sameCells(before, host.screen));
 }
 
@@ -53,17 +53,17 @@ TEST_F(WindowText, ColumnHundredCentresInTheInside) {
       {std::string(18, 'z'), 11},
   };
   for (const auto& c : cases) {
-    PRINTW(lib, c.text, 3, 100);
+    windows::PRINTW(lib, c.text, 3, 100);
     EXPECT_TRUE(rowTextAt(host.screen, 8, c.column, c.text)) << c.text;
     EXPECT_EQ(host.screen.cell(8, c.column - 1).character, c.column == 11 ? 179 : ' ');
-    PRINTW(lib, std::string(18, ' '), 3, 1);
+    windows::PRINTW(lib, std::string(18, ' '), 3, 1);
   }
 }
 
 TEST_F(WindowText, TextTakesTheWindowsAttributeAndColrwindChangesIt) {
-  PRINTW(lib, "one", 1, 1);
-  COLRWIND(lib, 0x14E);
-  PRINTW(lib, "two", 2, 1);
+  windows::PRINTW(lib, "one", 1, 1);
+  windows::COLRWIND(lib, 0x14E);
+  windows::PRINTW(lib, "two", 2, 1);
   EXPECT_TRUE(attributeRunAt(host.screen, 6, 11, 3, 0x1F));
   EXPECT_TRUE(attributeRunAt(host.screen, 7, 11, 3, 0x4E));
   EXPECT_EQ(lib.windowTable[1].attribute, 0x4E);
@@ -82,8 +82,8 @@ TEST_F(WindowText, HotLetterHidesTheAtSignBehindItOnlyWithTwoCharactersToFollow)
       {"xA@b", 9, "xA@b"},  // past the end: no hot letter
   };
   for (const auto& c : cases) {
-    PRINTW(lib, "    ", 2, 1);
-    EXPECT_TRUE(printCore(lib, c.text, 2, 1, c.hotPosition, 0x4E));
+    windows::PRINTW(lib, "    ", 2, 1);
+    EXPECT_TRUE(windows::printCore(lib, c.text, 2, 1, c.hotPosition, 0x4E));
     EXPECT_TRUE(rowTextAt(host.screen, 7, 11, c.shown)) << c.text;
     EXPECT_EQ(host.screen.cell(7, 12).attribute, c.hotPosition == 2 ? 0x4E : 0x1F) << c.text;
     EXPECT_EQ(host.screen.cell(7, 13).attribute, 0x1F) << c.text;
@@ -104,8 +104,8 @@ TEST_F(WindowText, DividerSpansTheFrameInEachStyle) {
   };
   for (const auto& c : cases) {
     open(1, "", 5, 10, 20, 6, 0x1F, c.code);
-    COLRWIND(lib, 0x2A);
-    LINEW(lib, 4, c.lineStyle);
+    windows::COLRWIND(lib, 0x2A);
+    windows::LINEW(lib, 4, c.lineStyle);
     std::string line = c.left;
     for (int i = 0; i < 18; ++i) {
       line += c.middle;
