@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+namespace screen_driver {
+
 namespace {
 
 constexpr int PREFIX_LENGTH = 5;  // "~x:l=" and "~x:s="
@@ -63,3 +65,5 @@ std::optional<DriverCommand> recogniseCharacter(CommandRecogniser& recogniser, c
   }
   return std::nullopt;
 }
+
+}  // namespace screen_driver

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace screen_driver {
+
 // The driver's commands arrive one character at a time, mixed with whatever else
 // is written: "~x:l=" name "/" loads a library, "~x:s=" name "/" shows a screen.
 // The letters of the keyword count in either case ("~X:S=" is the form engine's).
@@ -29,3 +31,5 @@ struct CommandRecogniser {
 // character that cannot continue a command drops the one under way, and a name
 // of other than 1 to 8 letters and digits is no command.
 std::optional<DriverCommand> recogniseCharacter(CommandRecogniser& recogniser, char character);
+
+}  // namespace screen_driver

@@ -1,5 +1,7 @@
 #include "screen_driver/screen_driver.h"
 
+namespace screen_driver {
+
 namespace {
 
 void carryOut(ScreenDriver& driver, TextScreen& screen, const DriverCommand& command) {
@@ -34,3 +36,5 @@ void drawScreen(const Screen& picture, TextScreen& screen) {
     }
   }
 }
+
+}  // namespace screen_driver

@@ -6,6 +6,8 @@
 #include "screen_driver/command_recogniser.h"
 #include "screen_driver/screen_library.h"
 
+namespace screen_driver {
+
 // The resident screen driver: it watches the characters the program writes for
 // its commands and draws whole screens from the loaded library.
 struct ScreenDriver {
@@ -22,3 +24,5 @@ void sendDriverCommand(ScreenDriver& driver, TextScreen& screen, std::string_vie
 
 // Copies every cell of the screen into the grid.
 void drawScreen(const Screen& picture, TextScreen& screen);
+
+}  // namespace screen_driver

@@ -5,6 +5,8 @@
 
 #include "screen_driver/embedded_library.h"
 
+namespace screen_driver {
+
 namespace {
 
 bool sameName(std::string_view a, std::string_view b) {
@@ -31,3 +33,5 @@ const Screen* findScreen(const ScreenLibrary& library, std::string_view name) {
       library.screens, [name](const Screen& screen) { return sameName(screen.name, name); });
   return found == library.screens.end() ? nullptr : &*found;
 }
+
+}  // namespace screen_driver

@@ -6,6 +6,8 @@
 
 #include "platform/text_screen.h"
 
+namespace screen_driver {
+
 inline constexpr int SCREEN_CELLS = SCREEN_ROWS * SCREEN_COLUMNS;
 
 // One full-screen picture: a code page 437 character and an attribute byte for
@@ -28,3 +30,5 @@ struct ScreenLibrary {
 // on the system the commands come from. Unknown names give nullptr.
 const ScreenLibrary* findLibrary(std::string_view name);
 const Screen* findScreen(const ScreenLibrary& library, std::string_view name);
+
+}  // namespace screen_driver

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace screen_driver {
+
 // The library the program loads at start-up and the screens it shows, each as a
 // monochrome and a colour variant.
 
@@ -28,3 +30,5 @@ constexpr std::string_view screenFor(ScreenNames names, bool colourDisplay) {
 // The command texts: "~x:l=" name "/" and "~x:s=" name "/".
 std::string loadLibraryCommand(std::string_view library);
 std::string showScreenCommand(std::string_view screen);
+
+}  // namespace screen_driver

@@ -93,7 +93,8 @@ forms::FormDef makeHorseForm(Race& race, Platform& platform, const DisplaySettin
   forms::FormDef form;
   form.formNumber = HORSE_FORM_NUMBER;
   form.fieldCount = HORSE_FIELD_COUNT;
-  form.backgroundScreen = std::string(screenFor(HORSE_FORM_SCREEN, display.colourDisplay));
+  form.backgroundScreen = std::string(
+      screen_driver::screenFor(screen_driver::HORSE_FORM_SCREEN, display.colourDisplay));
   form.exitKeys = std::string(1, static_cast<char>(keys::ESC));
   form.fieldRows = horseFieldRows();
   form.loadDefaults = [&race] { resetWorkingHorse(race); };

@@ -31,14 +31,15 @@ Handicapper::Handicapper(Platform& platform_)
     : platform(platform_), windows(platform_), forms(platform_, formPolicy(*this)) {}
 
 void sendCommand(Handicapper& handicapper, std::string_view command) {
-  sendDriverCommand(handicapper.driver, handicapper.platform.screen, command);
+  screen_driver::sendDriverCommand(handicapper.driver, handicapper.platform.screen, command);
 }
 
-void showScreen(Handicapper& handicapper, ScreenNames names) {
+void showScreen(Handicapper& handicapper, screen_driver::ScreenNames names) {
   TextScreen& screen = handicapper.platform.screen;
   screen.moveCursor(1, 1);
   screen.showCursor(false);
-  sendCommand(handicapper, showScreenCommand(screenFor(names, handicapper.display.colourDisplay)));
+  sendCommand(handicapper, screen_driver::showScreenCommand(
+                               screen_driver::screenFor(names, handicapper.display.colourDisplay)));
 }
 
 }  // namespace handicap

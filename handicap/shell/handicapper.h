@@ -25,7 +25,7 @@ struct Handicapper {
   Platform& platform;
   DisplaySettings display;
   Race race;
-  ScreenDriver driver;
+  screen_driver::ScreenDriver driver;
   windows::WindowLibrary windows;
   forms::FormEngine forms;
 };
@@ -35,6 +35,6 @@ void sendCommand(Handicapper& handicapper, std::string_view command);
 
 // Shows the colour or the monochrome screen of the pair, as the display asks, from
 // row 1, column 1 with the cursor hidden.
-void showScreen(Handicapper& handicapper, ScreenNames names);
+void showScreen(Handicapper& handicapper, screen_driver::ScreenNames names);
 
 }  // namespace handicap

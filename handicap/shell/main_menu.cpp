@@ -55,9 +55,9 @@ Dialogue mainMenu(HandicapProgram& program) {
     case REGISTRATION_FORM:
       return openOrderForm(program);
     case PLUSFORM_INFO:
-      return showInfoScreen(program, PLUSFORM_INFO_SCREEN);
+      return showInfoScreen(program, screen_driver::PLUSFORM_INFO_SCREEN);
     case TAILOR_INFO:
-      return showInfoScreen(program, TAILOR_INFO_SCREEN);
+      return showInfoScreen(program, screen_driver::TAILOR_INFO_SCREEN);
     case QUIT_THE_PROGRAM:
     default:
       return quitProgram(program);
@@ -96,7 +96,7 @@ Dialogue openOrderForm(HandicapProgram& program) {
   return Dialogue::MainMenu;
 }
 
-Dialogue showInfoScreen(HandicapProgram& program, ScreenNames screens) {
+Dialogue showInfoScreen(HandicapProgram& program, screen_driver::ScreenNames screens) {
   Handicapper& h = program.handicapper;
   h.platform.screen.setColours(7, h.display.colourDisplay ? 1 : 0);
   showScreen(h, screens);

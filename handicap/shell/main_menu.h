@@ -41,7 +41,7 @@ Dialogue askMonitorType(HandicapProgram& program);
 Dialogue openOrderForm(HandicapProgram& program);
 
 // Shows an information screen until a key is pressed.
-Dialogue showInfoScreen(HandicapProgram& program, ScreenNames screens);
+Dialogue showInfoScreen(HandicapProgram& program, screen_driver::ScreenNames screens);
 
 // "Do You Want to Quit? (Y/N)": Y leaves the screen blank in light grey on black with
 // the cursor home and ends the program; anything else goes back to the main menu.

@@ -17,7 +17,7 @@ forms::FormDef makeRaceForm(RaceHeader& header, bool colourDisplay) {
   forms::FormDef form;
   form.formNumber = RACE_FORM_NUMBER;
   form.fieldCount = 4;
-  form.backgroundScreen = screenFor(RACE_FORM_SCREEN, colourDisplay);
+  form.backgroundScreen = screen_driver::screenFor(screen_driver::RACE_FORM_SCREEN, colourDisplay);
   form.exitKeys = std::string(1, static_cast<char>(keys::ESC));
   form.fieldRows = {
       R"(21,9,34,"C","UUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUU",,,0,7,0)",

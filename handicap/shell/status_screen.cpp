@@ -18,7 +18,7 @@ void showStatusScreen(Handicapper& handicapper) {
   screen.setColours(15, 0);
   screen.setBorder(0);
   screen.clear();
-  showScreen(handicapper, MENU_BACKDROP_SCREEN);
+  showScreen(handicapper, screen_driver::MENU_BACKDROP_SCREEN);
 
   const DisplaySettings& display = handicapper.display;
   screen.setColours(display.screenFore, display.screenBack);

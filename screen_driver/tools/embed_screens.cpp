@@ -17,7 +17,7 @@
 namespace {
 
 void writeBytes(std::ostream& out, const std::string& name,
-                const std::array<std::uint8_t, GRID_CELLS>& bytes) {
+                const std::array<std::uint8_t, screen_driver::GRID_CELLS>& bytes) {
   out << "constexpr std::uint8_t " << name << "[SCREEN_CELLS] = {";
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     out << (i % 20 == 0 ? "\n    " : " ") << static_cast<int>(bytes[i]) << ',';
@@ -31,11 +31,13 @@ std::string upper(std::string text) {
   return text;
 }
 
-std::string generate(const std::string& library, const std::vector<ScreenFile>& files) {
+std::string generate(const std::string& library,
+                     const std::vector<screen_driver::ScreenFile>& files) {
   std::ostringstream out;
   out << "// Generated at build time by embed_screens from screen_driver/screens.\n"
          "#include <cstdint>\n\n"
          "#include \"screen_driver/embedded_library.h\"\n\n"
+         "namespace screen_driver {\n"
          "namespace {\n\n";
   std::ostringstream table;
   for (std::size_t i = 0; i < files.size(); ++i) {
@@ -52,7 +54,8 @@ std::string generate(const std::string& library, const std::vector<ScreenFile>& 
       << table.str() << "};\n\n"
       << "constexpr ScreenLibrary LIBRARY{\"" << library << "\", SCREENS};\n\n"
       << "}  // namespace\n\n"
-      << "const ScreenLibrary& embeddedLibrary() {\n  return LIBRARY;\n}\n";
+      << "const ScreenLibrary& embeddedLibrary() {\n  return LIBRARY;\n}\n\n"
+      << "}  // namespace screen_driver\n";
   return out.str();
 }
 
@@ -63,20 +66,20 @@ int main(int argc, char** argv) {
     std::cerr << "usage: embed_screens <library name> <output .cpp> <screen file>...\n";
     return 2;
   }
-  std::vector<ScreenFile> files;
+  std::vector<screen_driver::ScreenFile> files;
   std::set<std::string> names;
   try {
     for (int i = 3; i < argc; ++i) {
-      ScreenFile file = readScreenFile(argv[i]);
+      screen_driver::ScreenFile file = screen_driver::readScreenFile(argv[i]);
       for (const std::string& name : {file.monochromeName, file.colourName}) {
         if (!names.insert(upper(name)).second) {
-          throw ScreenFileError(std::string(argv[i]) + ": the screen name " + name +
-                                " is used twice in the library");
+          throw screen_driver::ScreenFileError(std::string(argv[i]) + ": the screen name " + name +
+                                               " is used twice in the library");
         }
       }
       files.push_back(std::move(file));
     }
-  } catch (const ScreenFileError& error) {
+  } catch (const screen_driver::ScreenFileError& error) {
     std::cerr << error.what() << '\n';
     return 1;
   }

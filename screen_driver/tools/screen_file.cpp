@@ -10,6 +10,8 @@
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 
+namespace screen_driver {
+
 namespace {
 
 struct Attributes {
@@ -245,3 +247,5 @@ ScreenFile readScreenFile(const std::filesystem::path& path) {
   }
   return Reader(std::move(source)).read();
 }
+
+}  // namespace screen_driver

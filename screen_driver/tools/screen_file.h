@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace screen_driver {
+
 // One screen file of screen_driver/screens: a 25x80 picture drawn in Unicode, a
 // 25x80 layer of legend letters, and the legend giving each letter an attribute
 // for the monochrome and for the colour variant. screens/README.md describes the
@@ -30,3 +32,5 @@ class ScreenFileError : public std::runtime_error {
 };
 
 ScreenFile readScreenFile(const std::filesystem::path& path);
+
+}  // namespace screen_driver

@@ -8,13 +8,14 @@
 
 // True when every cell of the grid is that of the named screen of the program's library.
 inline bool showsScreen(const TextScreen& screen, std::string_view name) {
-  const Screen* picture = findScreen(*findLibrary(SCREEN_LIBRARY_NAME), name);
+  const screen_driver::Screen* picture = screen_driver::findScreen(
+      *screen_driver::findLibrary(screen_driver::SCREEN_LIBRARY_NAME), name);
   if (picture == nullptr) {
     return false;
   }
   for (int row = 1; row <= SCREEN_ROWS; ++row) {
     for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
-      if (!(screen.cell(row, column) == screenCell(*picture, row, column))) {
+      if (!(screen.cell(row, column) == screen_driver::screenCell(*picture, row, column))) {
         return false;
       }
     }

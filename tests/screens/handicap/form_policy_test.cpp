@@ -23,10 +23,12 @@ TEST_F(HandicapForms, TheBackgroundComesFromTheScreenDriverOnTheScreensBorder) {
   forms::editForm(h.forms, horseForm(), true);
 
   EXPECT_EQ(host.screen.border(), 3);
-  const Screen* background = findScreen(*findLibrary(SCREEN_LIBRARY_NAME), "SPDSXBW");
+  const screen_driver::Screen* background = screen_driver::findScreen(
+      *screen_driver::findLibrary(screen_driver::SCREEN_LIBRARY_NAME), "SPDSXBW");
   ASSERT_NE(background, nullptr);
   for (int column = 1; column <= 80; ++column) {
-    EXPECT_EQ(host.screen.cell(1, column), screenCell(*background, 1, column)) << column;
+    EXPECT_EQ(host.screen.cell(1, column), screen_driver::screenCell(*background, 1, column))
+        << column;
   }
 }
 

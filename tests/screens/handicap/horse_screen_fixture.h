@@ -25,7 +25,7 @@ struct HorseScreen : ::testing::Test {
   std::vector<TextScreen> seen;  // the screen as each key was taken
 
   HorseScreen() {
-    handicap::sendCommand(h, loadLibraryCommand(SCREEN_LIBRARY_NAME));
+    handicap::sendCommand(h, screen_driver::loadLibraryCommand(screen_driver::SCREEN_LIBRARY_NAME));
     handicap::loadConstantTables(h.race.tables);
     windows::INITWIND(h.windows, 1, 2, 7, 0);
     host.keyboard.onRead = [this](Key) { seen.push_back(host.screen); };

@@ -20,7 +20,8 @@ struct StartUp : ::testing::Test {
 
   handicap::Dialogue start() {
     host.clock.onSleep = [this](double) {
-      for (const auto& names : {FIRST_TITLE_SCREEN, SECOND_TITLE_SCREEN}) {
+      for (const auto& names :
+           {screen_driver::FIRST_TITLE_SCREEN, screen_driver::SECOND_TITLE_SCREEN}) {
         for (std::string_view name : {names.monochrome, names.colour}) {
           if (showsScreen(host.screen, name)) {
             shownDuringPause.emplace_back(name);

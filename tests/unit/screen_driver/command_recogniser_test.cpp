@@ -7,27 +7,27 @@
 
 namespace {
 
-std::vector<DriverCommand> recogniseAll(const std::string& stream) {
-  CommandRecogniser recogniser;
-  std::vector<DriverCommand> commands;
+std::vector<screen_driver::DriverCommand> recogniseAll(const std::string& stream) {
+  screen_driver::CommandRecogniser recogniser;
+  std::vector<screen_driver::DriverCommand> commands;
   for (const char c : stream) {
-    if (auto command = recogniseCharacter(recogniser, c)) {
+    if (auto command = screen_driver::recogniseCharacter(recogniser, c)) {
       commands.push_back(*command);
     }
   }
   return commands;
 }
 
-DriverCommand load(const std::string& name) {
-  return {DriverVerb::Load, name};
+screen_driver::DriverCommand load(const std::string& name) {
+  return {screen_driver::DriverVerb::Load, name};
 }
-DriverCommand show(const std::string& name) {
-  return {DriverVerb::Show, name};
+screen_driver::DriverCommand show(const std::string& name) {
+  return {screen_driver::DriverVerb::Show, name};
 }
 
 struct Case {
   std::string stream;
-  std::vector<DriverCommand> expected;
+  std::vector<screen_driver::DriverCommand> expected;
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(NoCommand, RecogniserStream,
 
 TEST(Recogniser, DroppedCommandDoesNotSpoilTheNextOne) {
   EXPECT_EQ(recogniseAll("~x:s=much2long9/~x:s=a b/~x:s=ok/"),
-            std::vector<DriverCommand>{show("ok")});
+            std::vector<screen_driver::DriverCommand>{show("ok")});
 }
 
 }  // namespace

@@ -50,9 +50,9 @@ const std::vector<Field> HORSE_FIELDS = {
     {23, 14, 2}, {61, 14, 1}, {36, 16, 1}, {51, 16, 8}, {78, 16, 1}};
 
 TextScreen shown(std::string_view name) {
-  ScreenDriver driver;
+  screen_driver::ScreenDriver driver;
   TextScreen screen;
-  sendDriverCommand(driver, screen, "~x:l=vq7s/~x:s=" + std::string(name) + "/");
+  screen_driver::sendDriverCommand(driver, screen, "~x:l=vq7s/~x:s=" + std::string(name) + "/");
   return screen;
 }
 

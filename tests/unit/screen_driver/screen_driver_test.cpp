@@ -26,9 +26,9 @@ Snapshot snapshot(const TextScreen& screen) {
 
 class Driver : public testing::Test {
  protected:
-  void send(std::string_view text) { sendDriverCommand(driver, screen, text); }
+  void send(std::string_view text) { screen_driver::sendDriverCommand(driver, screen, text); }
 
-  ScreenDriver driver;
+  screen_driver::ScreenDriver driver;
   TextScreen screen;
 };
 
@@ -54,10 +54,10 @@ TEST_F(Driver, LaterShowReplacesTheWholeScreen) {
 class KeywordCase : public testing::TestWithParam<std::pair<std::string, std::string>> {};
 
 TEST_P(KeywordCase, LoadsAndShowsInEitherLetterCase) {
-  ScreenDriver driver;
+  screen_driver::ScreenDriver driver;
   TextScreen screen;
-  sendDriverCommand(driver, screen, GetParam().first);
-  sendDriverCommand(driver, screen, GetParam().second);
+  screen_driver::sendDriverCommand(driver, screen, GetParam().first);
+  screen_driver::sendDriverCommand(driver, screen, GetParam().second);
   EXPECT_TRUE(showsScreen(screen, "H4DATEC")) << GetParam().first << GetParam().second;
 }
 
@@ -70,19 +70,19 @@ INSTANTIATE_TEST_SUITE_P(Commands, KeywordCase,
 TEST(DriverSplit, CommandSplitAcrossCallsAtAnyPointIsCarriedOut) {
   const std::string stream = "~x:l=vq7s/~X:S=SPEEDSEX/";
   for (std::size_t split = 0; split <= stream.size(); ++split) {
-    ScreenDriver driver;
+    screen_driver::ScreenDriver driver;
     TextScreen screen;
-    sendDriverCommand(driver, screen, std::string_view(stream).substr(0, split));
-    sendDriverCommand(driver, screen, std::string_view(stream).substr(split));
+    screen_driver::sendDriverCommand(driver, screen, std::string_view(stream).substr(0, split));
+    screen_driver::sendDriverCommand(driver, screen, std::string_view(stream).substr(split));
     EXPECT_TRUE(showsScreen(screen, "SPEEDSEX")) << "split after " << split;
   }
 }
 
 TEST(DriverSplit, OneCharacterPerCall) {
-  ScreenDriver driver;
+  screen_driver::ScreenDriver driver;
   TextScreen screen;
   for (const char c : std::string("~x:l=vq7s/~x:s=aboutcc/")) {
-    sendDriverCommand(driver, screen, std::string_view(&c, 1));
+    screen_driver::sendDriverCommand(driver, screen, std::string_view(&c, 1));
   }
   EXPECT_TRUE(showsScreen(screen, "aboutcc"));
 }
@@ -90,13 +90,13 @@ TEST(DriverSplit, OneCharacterPerCall) {
 class UnknownCommand : public testing::TestWithParam<std::string> {};
 
 TEST_P(UnknownCommand, ChangesNothing) {
-  ScreenDriver driver;
+  screen_driver::ScreenDriver driver;
   TextScreen screen;
-  sendDriverCommand(driver, screen, "~x:l=vq7s/~x:s=kvzmono/");
+  screen_driver::sendDriverCommand(driver, screen, "~x:l=vq7s/~x:s=kvzmono/");
   screen.moveCursor(3, 4);
   const Snapshot before = snapshot(screen);
 
-  sendDriverCommand(driver, screen, GetParam());
+  screen_driver::sendDriverCommand(driver, screen, GetParam());
 
   EXPECT_EQ(snapshot(screen), before) << GetParam();
 }
@@ -107,49 +107,52 @@ INSTANTIATE_TEST_SUITE_P(Commands, UnknownCommand,
                                          "~x:s=kvzcolor0/", "~x:l=hmen4cg/", "plain text"));
 
 TEST(DriverLoad, UnknownLibraryKeepsTheLoadedOne) {
-  ScreenDriver driver;
+  screen_driver::ScreenDriver driver;
   TextScreen screen;
-  sendDriverCommand(driver, screen, "~x:l=vq7s/~x:l=other/~x:s=qrd40m/");
+  screen_driver::sendDriverCommand(driver, screen, "~x:l=vq7s/~x:l=other/~x:s=qrd40m/");
   EXPECT_TRUE(showsScreen(screen, "qrd40m"));
 }
 
 TEST(DriverLoad, ShowBeforeAnyLoadChangesNothing) {
-  ScreenDriver driver;
+  screen_driver::ScreenDriver driver;
   TextScreen screen;
   screen.setColours(15, 1);
   screen.clear();
   const Snapshot before = snapshot(screen);
 
-  sendDriverCommand(driver, screen, "~x:s=kvzcolor/~X:S=SPEEDSEX/");
+  screen_driver::sendDriverCommand(driver, screen, "~x:s=kvzcolor/~X:S=SPEEDSEX/");
   EXPECT_EQ(snapshot(screen), before);
 
-  sendDriverCommand(driver, screen, "~x:l=nolib/~x:s=kvzcolor/");
+  screen_driver::sendDriverCommand(driver, screen, "~x:l=nolib/~x:s=kvzcolor/");
   EXPECT_EQ(snapshot(screen), before);
 }
 
 TEST(DriverLoad, LoadAloneWritesNothing) {
-  ScreenDriver driver;
+  screen_driver::ScreenDriver driver;
   TextScreen screen;
   const Snapshot before = snapshot(screen);
-  sendDriverCommand(driver, screen, "~x:l=vq7s/");
+  screen_driver::sendDriverCommand(driver, screen, "~x:l=vq7s/");
   EXPECT_EQ(snapshot(screen), before);
 }
 
 TEST(DriverNames, CommandsBuiltFromTheNamedScreensShowThem) {
-  for (const ScreenNames names :
-       {FIRST_TITLE_SCREEN, SECOND_TITLE_SCREEN, MENU_BACKDROP_SCREEN, PLUSFORM_INFO_SCREEN,
-        TAILOR_INFO_SCREEN, RACE_FORM_SCREEN, HORSE_FORM_SCREEN}) {
+  for (const screen_driver::ScreenNames names :
+       {screen_driver::FIRST_TITLE_SCREEN, screen_driver::SECOND_TITLE_SCREEN,
+        screen_driver::MENU_BACKDROP_SCREEN, screen_driver::PLUSFORM_INFO_SCREEN,
+        screen_driver::TAILOR_INFO_SCREEN, screen_driver::RACE_FORM_SCREEN,
+        screen_driver::HORSE_FORM_SCREEN}) {
     for (const bool colour : {false, true}) {
-      ScreenDriver driver;
+      screen_driver::ScreenDriver driver;
       TextScreen screen;
-      const std::string_view name = screenFor(names, colour);
-      sendDriverCommand(driver, screen, loadLibraryCommand(SCREEN_LIBRARY_NAME));
-      sendDriverCommand(driver, screen, showScreenCommand(name));
+      const std::string_view name = screen_driver::screenFor(names, colour);
+      screen_driver::sendDriverCommand(
+          driver, screen, screen_driver::loadLibraryCommand(screen_driver::SCREEN_LIBRARY_NAME));
+      screen_driver::sendDriverCommand(driver, screen, screen_driver::showScreenCommand(name));
       EXPECT_TRUE(showsScreen(screen, name)) << name;
     }
   }
-  EXPECT_EQ(showScreenCommand("SPEEDSEX"), "~x:s=SPEEDSEX/");
-  EXPECT_EQ(loadLibraryCommand("vq7s"), "~x:l=vq7s/");
+  EXPECT_EQ(screen_driver::showScreenCommand("SPEEDSEX"), "~x:s=SPEEDSEX/");
+  EXPECT_EQ(screen_driver::loadLibraryCommand("vq7s"), "~x:l=vq7s/");
 }
 
 }  // namespace
