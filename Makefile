@@ -1,15 +1,18 @@
 # Two commands: `make run` sets up, builds and starts handicap; `make test` sets up,
 # builds with the sanitizers and runs every test, then the fuzz targets for a bounded time.
+# `make fuzz` runs each fuzz target for FUZZ_SECONDS and keeps its corpus, minimised.
 
 BUILD      ?= build
 TEST_BUILD ?= build-test
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
-FUZZ_TARGETS := fuzz_form_editor fuzz_scroll_list fuzz_key_decoder
+FUZZ_TARGETS := fuzz_form_editor fuzz_scroll_list fuzz_key_decoder fuzz_configuration \
+                fuzz_screen_file fuzz_ranking
+FUZZ_SECONDS ?= 600
 PACKAGES   := cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev \
               libbenchmark-dev tmux python3-pyte clang libclang-rt-14-dev
 
-.PHONY: run test deps build bench install clean
+.PHONY: run test deps build bench fuzz fuzz-build install clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -34,9 +37,17 @@ test: deps
 	  -DHANDICAP_BUILD_TESTS=ON -DHANDICAP_SANITIZE=ON
 	cmake --build $(TEST_BUILD)
 	ctest --test-dir $(TEST_BUILD) --output-on-failure -j2
-	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHANDICAP_FUZZ=ON
+	$(MAKE) fuzz-build
+	ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j2
+
+# Optimised: the fuzzers try several times as many inputs a second.
+fuzz-build: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DHANDICAP_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) --target $(FUZZ_TARGETS)
-	ctest --test-dir $(FUZZ_BUILD) --output-on-failure
+
+fuzz: fuzz-build
+	fuzz/long_run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DHANDICAP_BUILD_BENCH=ON
