@@ -1,10 +1,10 @@
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "fuzz_check.h"
+#include "fuzz_file.h"
 #include "handicap/shell/configuration.h"
 #include "platform/headless/headless_platform.h"
 #include "support/temp_directory.h"
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   static const TempDirectory folder;
   HeadlessPlatform host{folder.path()};
-  std::ofstream(host.files.pathOf(CONFIG_FILE), std::ios::binary | std::ios::trunc) << text;
+  writeNewFile(host.files.pathOf(CONFIG_FILE), text);
   DisplaySettings display;
   readConfiguration(host.platform, display);
   if (size <= WHOLE_FILE) {

@@ -1,12 +1,12 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "fuzz_check.h"
+#include "fuzz_file.h"
 #include "screen_driver/tools/screen_file.h"
 #include "support/temp_directory.h"
 
@@ -21,7 +21,7 @@ struct Reading {
 };
 
 Reading readAs(const std::filesystem::path& path, std::string_view text) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  writeNewFile(path, text);
   try {
     return {readScreenFile(path), ""};
   } catch (const ScreenFileError& error) {
