@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -75,16 +76,10 @@ std::string brokenError(const std::string& path, std::string_view error, std::si
   return "";
 }
 
+// What names the screens in the library: 1 to 8 letters and digits.
 bool validName(const std::string& name) {
-  if (name.empty() || name.size() > 8) {
-    return false;
-  }
-  for (const char c : name) {
-    if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
-      return false;
-    }
-  }
-  return true;
+  return !name.empty() && name.size() <= 8 &&
+         std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 std::string brokenScreen(const ScreenFile& screen) {
