@@ -17,8 +17,8 @@
 #include "unit/core/race_fixture.h"
 
 // The arithmetic behind the rankings: horses are rated, listed, sorted, given odds
-// and ranking lines, and one is taken out, as the program does it. The first byte
-// chooses the values: as the forms can hold them (numbers within each field's
+// and ranking lines, and one is taken out, as the program does it. The input first
+// chooses the kind of values: as the forms can hold them (numbers within each field's
 // limits, texts in the fields' pictures) or anything a field's type can hold (the
 // whole 16-bit range, any bytes). Then come a date to step through the calendar, the
 // race date and up to 16 horses.
@@ -284,41 +284,37 @@ std::string brokenRanking(const Race& race, const std::vector<HorseRecord>& befo
 }
 
 // Consecutive days of the calendar (years 1900 to 2099, a year divisible by 4 a leap
-// year) have consecutive day numbers, in MM/DD/YY and in MMDDYYYY alike.
+// year) have consecutive day numbers, in MM/DD/YY and in MMDDYYYY alike. Each month
+// of one year is checked at its first and last day, from the last day of the year
+// before.
 std::string brokenDays(FuzzedDataProvider& in, const DaysBeforeMonth& daysBeforeMonth) {
   constexpr std::array<int, 12> DAYS_IN = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const auto length = [&](int year, int month) {
-    return DAYS_IN[static_cast<std::size_t>(month - 1)] + (month == 2 && year % 4 == 0 ? 1 : 0);
-  };
-  int year = in.ConsumeIntegralInRange(1900, 2099);
-  int month = in.ConsumeIntegralInRange(1, 12);
-  int day = in.ConsumeIntegralInRange(1, length(year, month));
   const auto two = [](int value) {
-    return std::string(1, static_cast<char>('0' + value / 10 % 10)) +
-           static_cast<char>('0' + value % 10);
+    return (value % 100 < 10 ? "0" : "") + std::to_string(value % 100);
   };
-  const auto dayOf = [&](bool shortYear) {
-    const std::string mmdd = two(month) + two(day);
-    return dayNumber(daysBeforeMonth, shortYear
-                                          ? mmddyyOf(two(month) + "/" + two(day) + "/" + two(year))
-                                          : mmdd + std::to_string(year));
-  };
-  const long first = dayOf(false);
-  if (year < 2000 && dayOf(true) != first) {
-    return "MM/DD/YY and MMDDYYYY disagree";
-  }
-  if (++day > length(year, month)) {
-    day = 1;
-    if (++month > 12) {
-      month = 1;
-      ++year;
+  const int year = in.ConsumeIntegralInRange(1901, 2099);
+  std::string broken;
+  long previous = dayNumber(daysBeforeMonth, "1231" + std::to_string(year - 1));
+  const auto step = [&](int month, int day, long daysOn) {
+    const long n = dayNumber(daysBeforeMonth, two(month) + two(day) + std::to_string(year));
+    const std::string date = two(month) + "/" + two(day) + "/" + two(year);
+    if (year < 2000 && dayNumber(daysBeforeMonth, mmddyyOf(date)) != n) {
+      broken = date + " as MM/DD/YY and as MMDDYYYY are different days";
     }
+    // Beyond 2069 the day numbers are held at the 16-bit limit.
+    if (n != INT16_MAX && n != previous + daysOn) {
+      broken = std::to_string(year) + ": " + date + " is day " + std::to_string(n) + ", " +
+               std::to_string(daysOn) + " after day " + std::to_string(previous);
+    }
+    previous = n;
+  };
+  for (int month = 1; month <= 12 && broken.empty(); ++month) {
+    const int length =
+        DAYS_IN[static_cast<std::size_t>(month - 1)] + (month == 2 && year % 4 == 0 ? 1 : 0);
+    step(month, 1, 1);
+    step(month, length, length - 1);
   }
-  const long next = dayOf(false);
-  if (first != INT16_MAX && next != first + 1) {
-    return "the day after day " + std::to_string(first) + " is day " + std::to_string(next);
-  }
-  return "";
+  return broken;
 }
 
 }  // namespace
