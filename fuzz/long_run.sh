@@ -8,16 +8,20 @@ set -euo pipefail
 build=$1
 seconds=$2
 shift 2
-corpora=$(cd "$(dirname "$0")" && pwd)/corpus
+here=$(cd "$(dirname "$0")" && pwd)
 
 for target in "$@"; do
-  corpus=$corpora/$target
+  corpus=$here/corpus/$target
   work=$build/long_run/$target
+  dictionary=()
+  if [ -f "$here/dictionaries/$target.dict" ]; then
+    dictionary=(-dict="$here/dictionaries/$target.dict")
+  fi
   rm -rf "$work"
   mkdir -p "$work/found" "$work/merged" "$corpus"
   echo "== $target: fuzzing for $seconds s"
   if ! "$build/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$work/" "$work/found" "$corpus"; then
+    "${dictionary[@]}" -artifact_prefix="$work/" "$work/found" "$corpus"; then
     echo "$target failed; its input is in $work/ (commit it to fuzz/regressions/$target/" \
       "once the fault is mended)" >&2
     exit 1
