@@ -6,13 +6,14 @@ BUILD      ?= build
 TEST_BUILD ?= build-test
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
+FUZZ_LONG_BUILD ?= build-fuzz-long
 FUZZ_TARGETS := fuzz_form_editor fuzz_scroll_list fuzz_key_decoder fuzz_configuration \
                 fuzz_screen_file fuzz_ranking
 FUZZ_SECONDS ?= 600
 PACKAGES   := cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev \
               libbenchmark-dev tmux python3-pyte clang libclang-rt-14-dev
 
-.PHONY: run test deps build bench fuzz fuzz-build install clean
+.PHONY: run test deps build bench fuzz install clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -37,17 +38,16 @@ test: deps
 	  -DHANDICAP_BUILD_TESTS=ON -DHANDICAP_SANITIZE=ON
 	cmake --build $(TEST_BUILD)
 	ctest --test-dir $(TEST_BUILD) --output-on-failure -j2
-	$(MAKE) fuzz-build
-	ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j2
-
-# Optimised: the fuzzers try several times as many inputs a second.
-fuzz-build: deps
-	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DHANDICAP_FUZZ=ON
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHANDICAP_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) --target $(FUZZ_TARGETS)
+	ctest --test-dir $(FUZZ_BUILD) --output-on-failure
 
-fuzz: fuzz-build
-	fuzz/long_run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+# Optimised, the fuzzers try several times as many inputs a second.
+fuzz: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_LONG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DHANDICAP_FUZZ=ON
+	cmake --build $(FUZZ_LONG_BUILD) --target $(FUZZ_TARGETS)
+	fuzz/long_run.sh $(FUZZ_LONG_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DHANDICAP_BUILD_BENCH=ON
@@ -58,4 +58,4 @@ install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(FUZZ_LONG_BUILD)
