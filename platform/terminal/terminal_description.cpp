@@ -35,7 +35,10 @@ TerminalDescription describeTerminal(const std::string& term, int ttyFd) {
   description.cursorShape = stringCapability("Ss");
   description.cursorShapeReset = stringCapability("Se");
   description.keypadOff = stringCapability("rmkx");
+  description.alternateScreenOn = stringCapability("smcup");
   description.alternateScreenOff = stringCapability("rmcup");
+  description.lineCount = tigetnum("lines");
+  description.columnCount = tigetnum("cols");
   del_curterm(cur_term);
   return description;
 }

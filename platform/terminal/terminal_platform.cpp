@@ -9,16 +9,10 @@ struct TerminalPlatform::Impl {
   explicit Impl(const std::filesystem::path& programDirectory) {
     state.programDirectory = programDirectory;
     openTerminal(state.session);
-    // Our handlers go in before curses starts, so that curses installs none of its
-    // own (its SIGTSTP handler would repaint through its own screen).
+    // The handlers go in before the terminal is taken, so that no signal finds it
+    // raw with nobody to put it back.
     watchSignals();
-    try {
-      startSession(state.session);
-    } catch (...) {
-      stopWatchingSignals();
-      closeTerminal(state.session);
-      throw;
-    }
+    startSession(state.session);
     repaintAll(state);
   }
 

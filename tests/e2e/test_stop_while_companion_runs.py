@@ -1,0 +1,62 @@
+"""SIGTSTP sent to the main program alone while the order form runs: the shell
+takes the terminal back, and after fg the order form goes on with the next key.
+Its reads while it was in the background come back with nothing, which is no
+hang-up."""
+
+import os
+import signal
+import sys
+
+from tmux_harness import MAIN_MENU, QUIT_QUESTION, TmuxSession, pass_title_screens, run_scenarios
+
+HANDICAP = os.path.abspath(sys.argv[1])
+LEAVING = (("Is This Correct? (Y/N)", "n"), ("Fix It Now? (Y/N)", "n"),
+           ("Exit From Registration Form? (Y/N)", "y"))
+
+
+def type_line(session, line):
+    session.send_text(line)
+    session.send_keys("Enter")
+
+
+def process_stat(pid):
+    """State, process group and the terminal's foreground process group."""
+    with open("/proc/%d/stat" % pid) as source:
+        fields = source.read().rpartition(")")[2].split()
+    return fields[0], int(fields[2]), int(fields[5])
+
+
+def order_form_outlives_a_stop_of_the_main_program():
+    shell = ["bash", "--norc", "--noprofile", "-i"]
+    with TmuxSession(None, command=shell) as session:
+        type_line(session, "sh -c 'echo $$ > handicap.pid; exec %s'" % HANDICAP)
+        pass_title_screens(session)
+        session.wait_for_text("Registration Form")
+        session.send_keys("3")
+        session.wait_for_text("Name:")
+        pid = int(session.wait_for_line_in("handicap.pid", "the program's pid"))
+        os.kill(pid, signal.SIGTSTP)
+        # Stopped, and the shell has the terminal again.
+        session.wait_for(lambda: process_stat(pid)[0] == "T", "the main program to stop")
+        session.wait_for(lambda: process_stat(pid)[2] != process_stat(pid)[1],
+                         "the shell to take the terminal")
+        type_line(session, "fg; echo $? > status.txt")
+        session.wait_for(lambda: process_stat(pid)[2] == process_stat(pid)[1],
+                         "the job back in the foreground")
+        session.wait_for_text("Name:")
+        session.send_text("abc")
+        session.wait_for_text("Name: ABC")
+        session.send_keys("Escape")
+        for prompt, key in LEAVING:
+            session.wait_for_text(prompt)
+            session.send_keys(key)
+        session.wait_for_text(MAIN_MENU)
+        session.wait_for_text("Quit the Program")
+        session.send_keys("6")
+        session.wait_for_text(QUIT_QUESTION)
+        session.send_keys("Y")
+        session.wait_for_line_in("status.txt", "the program to end")
+        assert session.file("status.txt") == b"0\n", session.file("status.txt")
+
+
+run_scenarios(order_form_outlives_a_stop_of_the_main_program)
