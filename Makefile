@@ -42,6 +42,7 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DHANDICAP_BUILD_BENCH=ON
 	cmake --build $(BENCH_BUILD)
 	$(BENCH_BUILD)/bench/terminal_writer_bench
+	/usr/bin/python3 bench/terminal_programs_bench.py $(BENCH_BUILD)/handicap $(BENCH_BUILD)/enrol
 
 install: build
 	cmake --install $(BUILD)
