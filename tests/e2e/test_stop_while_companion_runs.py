@@ -7,16 +7,12 @@ import os
 import signal
 import sys
 
-from tmux_harness import MAIN_MENU, QUIT_QUESTION, TmuxSession, pass_title_screens, run_scenarios
+from tmux_harness import (interactive_shell, pass_title_screens, quit_at_the_shell,
+                          run_scenarios, type_line)
 
 HANDICAP = os.path.abspath(sys.argv[1])
 LEAVING = (("Is This Correct? (Y/N)", "n"), ("Fix It Now? (Y/N)", "n"),
            ("Exit From Registration Form? (Y/N)", "y"))
-
-
-def type_line(session, line):
-    session.send_text(line)
-    session.send_keys("Enter")
 
 
 def process_stat(pid):
@@ -27,8 +23,7 @@ def process_stat(pid):
 
 
 def order_form_outlives_a_stop_of_the_main_program():
-    shell = ["bash", "--norc", "--noprofile", "-i"]
-    with TmuxSession(None, command=shell) as session:
+    with interactive_shell() as session:
         type_line(session, "sh -c 'echo $$ > handicap.pid; exec %s'" % HANDICAP)
         pass_title_screens(session)
         session.wait_for_text("Registration Form")
@@ -50,13 +45,7 @@ def order_form_outlives_a_stop_of_the_main_program():
         for prompt, key in LEAVING:
             session.wait_for_text(prompt)
             session.send_keys(key)
-        session.wait_for_text(MAIN_MENU)
-        session.wait_for_text("Quit the Program")
-        session.send_keys("6")
-        session.wait_for_text(QUIT_QUESTION)
-        session.send_keys("Y")
-        session.wait_for_line_in("status.txt", "the program to end")
-        assert session.file("status.txt") == b"0\n", session.file("status.txt")
+        assert quit_at_the_shell(session) == 0
 
 
 run_scenarios(order_form_outlives_a_stop_of_the_main_program)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -91,6 +92,20 @@ std::vector<VirtualTerminal::Erase> eraseBehaviours(const TerminalProfile& profi
     return {VirtualTerminal::Erase::CurrentBackground};
   }
   return {VirtualTerminal::Erase::DefaultBackground, VirtualTerminal::Erase::CurrentBackground};
+}
+
+// Runs a test on a fresh fixture for the terminal type, once for each way its
+// erases may fill.
+void onEachEraseOf(std::string_view term, const std::function<void(WriterFixture&)>& test) {
+  const TerminalProfile& profile =
+      *std::find_if(std::begin(PROFILES), std::end(PROFILES),
+                    [term](const TerminalProfile& p) { return term == p.term; });
+  for (const auto erase : eraseBehaviours(profile)) {
+    WriterFixture f(SCREEN_ROWS, SCREEN_COLUMNS, VirtualTerminal::Wrap::Deferred,
+                    settingsFor(profile), erase);
+    SCOPED_TRACE(profile.term);
+    test(f);
+  }
 }
 
 // A coloured screen with a form field, as the dialogues draw them.
@@ -333,13 +348,8 @@ TEST(ScreenWriter, RowEndsAreErasedWhereTheTerminalKeepsTheirColour) {
       // No colours: the blanks are in the default colours, which any erase gives.
       {"vt100", "\x1b[25H\x1b[0;1m\x1b[K\x1b[3;22H"},
   };
-  for (const TerminalProfile& profile : PROFILES) {
-    const Case& c = *std::find_if(std::begin(cases), std::end(cases), [&](const Case& c) {
-      return std::string_view(c.term) == profile.term;
-    });
-    for (const auto erase : eraseBehaviours(profile)) {
-      WriterFixture f(SCREEN_ROWS, SCREEN_COLUMNS, VirtualTerminal::Wrap::Deferred,
-                      settingsFor(profile), erase);
+  for (const Case& c : cases) {
+    onEachEraseOf(c.term, [&c](WriterFixture& f) {
       drawForm(f.screen);
       f.flush();
       showMessageLine(f.screen, MESSAGE_ROW, 0, 7, "Enter a track name");
@@ -349,9 +359,9 @@ TEST(ScreenWriter, RowEndsAreErasedWhereTheTerminalKeepsTheirColour) {
       f.screen.moveCursor(MESSAGE_ROW, 1);
       f.screen.writeText(blankLine);
       f.screen.moveCursor(3, 22);
-      EXPECT_EQ(f.flush(), c.expected) << profile.term;
+      EXPECT_EQ(f.flush(), c.expected);
       f.expectTerminalShowsGrid();
-    }
+    });
   }
 }
 
@@ -373,15 +383,10 @@ TEST(ScreenWriter, NewScreenIsClearedToItsCommonBlankWhereAnEraseCanGiveIt) {
       {"tmux-256color", 2160, 2131, false},
       {"vt100", 58, 976, true},
   };
-  for (const TerminalProfile& profile : PROFILES) {
-    const Case& c = *std::find_if(std::begin(cases), std::end(cases), [&](const Case& c) {
-      return std::string_view(c.term) == profile.term;
-    });
-    for (const auto erase : eraseBehaviours(profile)) {
-      WriterFixture f(SCREEN_ROWS, SCREEN_COLUMNS, VirtualTerminal::Wrap::Deferred,
-                      settingsFor(profile), erase);
+  for (const Case& c : cases) {
+    onEachEraseOf(c.term, [&c](WriterFixture& f) {
       drawForm(f.screen);
-      EXPECT_EQ(f.flush().size(), c.firstScreen) << profile.term;
+      EXPECT_EQ(f.flush().size(), c.firstScreen);
       f.expectTerminalShowsGrid();
       // Lines on a black screen: 888 characters.
       f.screen.setColours(7, 0);
@@ -391,10 +396,10 @@ TEST(ScreenWriter, NewScreenIsClearedToItsCommonBlankWhereAnEraseCanGiveIt) {
         f.screen.writeText(std::string(74, '-'));
       }
       const std::string next = f.flush();
-      EXPECT_EQ(next.size(), c.nextScreen) << profile.term;
-      EXPECT_EQ(next.find("\x1b[2J") != std::string::npos, c.clears) << profile.term;
+      EXPECT_EQ(next.size(), c.nextScreen);
+      EXPECT_EQ(next.find("\x1b[2J") != std::string::npos, c.clears);
       f.expectTerminalShowsGrid();
-    }
+    });
   }
 }
 
