@@ -10,7 +10,6 @@ struct TerminalDescription {
   bool backgroundColourErase = false;
   std::string cursorShape;         // Ss: set the cursor shape, empty when unknown
   std::string cursorShapeReset;    // Se
-  std::string keypadOff;           // rmkx
   std::string alternateScreenOn;   // smcup
   std::string alternateScreenOff;  // rmcup
   int lineCount = -1;              // lines and cols, -1 when not given

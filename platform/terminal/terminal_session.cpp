@@ -44,7 +44,7 @@ void probeTerminal(TerminalSession& session) {
   session.resetBytes += "\x1b[?25h";
   session.enterBytes = description.alternateScreenOn;
   session.leaveBytes = description.alternateScreenOff;
-  session.emergencyBytes = session.resetBytes + description.keypadOff + session.leaveBytes;
+  session.emergencyBytes = session.resetBytes + session.leaveBytes;
   session.fallbackRows = description.lineCount > 0 ? description.lineCount : 24;
   session.fallbackColumns = description.columnCount > 0 ? description.columnCount : 80;
 }

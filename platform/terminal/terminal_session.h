@@ -27,7 +27,7 @@ struct TerminalSession {
   std::string enterBytes;      // the alternate screen, where the terminal has one
   std::string resetBytes;      // undoes what our own drawing changed
   std::string leaveBytes;      // back to the shell's screen
-  std::string emergencyBytes;  // for a crash: resetBytes, keypad off, leaveBytes
+  std::string emergencyBytes;  // for a crash: resetBytes and leaveBytes
   int fallbackRows = 24;       // the entry's size, for a terminal that tells none
   int fallbackColumns = 80;
   bool active = false;
