@@ -209,16 +209,17 @@ void drawRow(std::string& out, ShownScreen& shown, const TextScreen& screen, int
              ColumnRange range, bool compare, const WriterSettings& settings) {
   // Erasing to the end of the row would wipe the border beside the grid.
   const bool mayErase = shown.columns == SCREEN_COLUMNS;
-  int tail = 0;  // found at the first change
+  int tail = 0;  // found at the first changed blank
   for (int column = range.first; column <= range.last; ++column) {
     const Cell& wanted = screen.cell(row, column);
     if (compare && looksSame(shown.cells[indexOf(row, column)], wanted, settings)) {
       continue;
     }
-    if (mayErase && tail == 0) {
+    // Only a blank can start the erasable end of the row.
+    if (mayErase && tail == 0 && isBlank(wanted.character)) {
       tail = erasableTail(screen, row, settings);
     }
-    if (mayErase && column >= tail) {
+    if (mayErase && tail != 0 && column >= tail) {
       int lastChange = range.last;
       while (compare && lastChange > column &&
              looksSame(shown.cells[indexOf(row, lastChange)], screen.cell(row, lastChange),
