@@ -83,6 +83,7 @@ bench: test-deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DHANDICAP_BUILD_BENCH=ON
 	cmake --build $(BENCH_BUILD)
 	$(BENCH_BUILD)/bench/terminal_writer_bench
+	/usr/bin/python3 bench/terminal_programs_bench.py $(BENCH_BUILD)/handicap $(BENCH_BUILD)/enrol
 
 fuzz: test-deps
 	CXX=clang++ cmake -S . -B $(FUZZ_LONG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
