@@ -1,12 +1,17 @@
 # Two commands: `make run` sets up, builds and starts handicap; `make test` sets up,
 # builds with the sanitizers and runs every test, then the fuzz targets for a bounded
-# time, then builds the Debian package and checks it.
+# time, then builds the Debian package and checks it. `make fuzz` runs each fuzz target
+# for FUZZ_SECONDS and keeps its corpus, minimised.
 
 BUILD      ?= build
 TEST_BUILD ?= build-test
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 PACKAGE_BUILD ?= build-package
+FUZZ_LONG_BUILD ?= build-fuzz-long
+FUZZ_TARGETS := fuzz_form_editor fuzz_scroll_list fuzz_key_decoder fuzz_configuration \
+                fuzz_screen_file fuzz_ranking
+FUZZ_SECONDS ?= 600
 
 # What building and running the programs need; a library the programs are built
 # with goes into BUILD_LIBRARIES.
@@ -24,7 +29,7 @@ TEST_PACKAGES    := $(PACKAGE_PACKAGES) libgtest-dev libgmock-dev libbenchmark-d
 USER_BUILD := cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHANDICAP_WERROR=OFF
 
 .PHONY: run test deps test-deps package-deps build bench install uninstall package \
-        package-check clean
+        package-check fuzz clean
 
 # Installs the packages of a list that are missing (as root), or says how to.
 define install-missing
@@ -78,6 +83,13 @@ bench: test-deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DHANDICAP_BUILD_BENCH=ON
 	cmake --build $(BENCH_BUILD)
 	$(BENCH_BUILD)/bench/terminal_writer_bench
+	/usr/bin/python3 bench/terminal_programs_bench.py $(BENCH_BUILD)/handicap $(BENCH_BUILD)/enrol
+
+fuzz: test-deps
+	CXX=clang++ cmake -S . -B $(FUZZ_LONG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DHANDICAP_FUZZ=ON
+	cmake --build $(FUZZ_LONG_BUILD) --target $(FUZZ_TARGETS)
+	fuzz/long_run.sh $(FUZZ_LONG_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 package: package-deps
 	$(USER_BUILD)
@@ -90,4 +102,4 @@ uninstall:
 	cmake -P $(BUILD)/uninstall.cmake
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(FUZZ_LONG_BUILD) $(PACKAGE_BUILD)

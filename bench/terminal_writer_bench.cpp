@@ -1,12 +1,16 @@
 // What the terminal writer sends, and how long it takes, for the changes the
-// programs make most: a key typed into a field, a cursor move, a window opening
-// over a screen, and a whole new screen. Each run takes the terminal from the same
-// "before" screen to the same "after" screen, so bytes are exact per change.
+// programs make most: a key typed into a field, a cursor move, a message line
+// blanked, a window opening over a screen, and a whole new screen; each on a
+// terminal with background colour erase (bce/1) and without (bce/0). Each run takes
+// the terminal from the same "before" screen to the same "after" screen, so bytes
+// are exact per change. The time includes copying the two 4 KB screen records.
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 
+#include "platform/screen_routines.h"
 #include "platform/terminal/screen_writer.h"
 
 namespace {
@@ -59,23 +63,31 @@ void drawWindow(TextScreen& screen) {
   screen.writeText("Add this horse to the list? (Y/N)");
 }
 
-// Times the writer taking a terminal that shows `before` to `after`; `earlier`, when
-// given, was shown before `before` (it decides the colours last drawn in).
-void measure(benchmark::State& state, const TextScreen& before, const TextScreen& after,
-             const TextScreen* earlier = nullptr) {
+// Times the writer taking a terminal that shows the screen `before` draws to the one
+// `change` makes of it; `earlier`, when given, was shown first (it decides the
+// colours last drawn in).
+void measure(benchmark::State& state, const std::function<void(TextScreen&)>& before,
+             const std::function<void(TextScreen&)>& change,
+             const std::function<void(TextScreen&)>& earlier = {}) {
   WriterSettings settings;
+  settings.backgroundColourErase = state.range(0) != 0;
   ShownScreen shownBefore;
   forgetShownScreen(shownBefore, SCREEN_ROWS, SCREEN_COLUMNS);
+  TextScreen screen;
   std::string out;
-  if (earlier != nullptr) {
-    renderScreen(out, shownBefore, *earlier, settings);
+  if (earlier) {
+    earlier(screen);
+    renderScreen(out, shownBefore, screen, settings);
   }
-  renderScreen(out, shownBefore, before, settings);
+  before(screen);
+  renderScreen(out, shownBefore, screen, settings);
+  change(screen);
   std::size_t bytes = 0;
   for (auto _ : state) {
     ShownScreen shown = shownBefore;
+    TextScreen changed = screen;
     out.clear();
-    renderScreen(out, shown, after, settings);
+    renderScreen(out, shown, changed, settings);
     bytes = out.size();
     benchmark::DoNotOptimize(out.data());
   }
@@ -83,60 +95,70 @@ void measure(benchmark::State& state, const TextScreen& before, const TextScreen
 }
 
 void TypedCharacter(benchmark::State& state) {
-  TextScreen earlier;
-  drawField(earlier);
   // A character typed before this one: the terminal last drew in the field's colours.
-  TextScreen before = earlier;
-  before.writeText("A");
-  TextScreen after = before;
-  after.writeText("T");
-  measure(state, before, after, &earlier);
+  measure(
+      state, [](TextScreen& s) { s.writeText("A"); }, [](TextScreen& s) { s.writeText("T"); },
+      drawField);
 }
 
 void CursorMove(benchmark::State& state) {
-  TextScreen before;
-  drawField(before);
-  TextScreen after = before;
-  after.moveCursor(12, 40);
-  measure(state, before, after);
+  measure(state, drawField, [](TextScreen& s) { s.moveCursor(12, 40); });
+}
+
+void MessageLineBlanked(benchmark::State& state) {
+  measure(
+      state,
+      [](TextScreen& s) {
+        drawField(s);
+        showMessageLine(s, MESSAGE_ROW, 0, 7, "Enter the name of the track");
+        s.moveCursor(5, 25);
+      },
+      [](TextScreen& s) {
+        s.setColours(15, 1);
+        s.moveCursor(MESSAGE_ROW, 1);
+        s.writeText(blankLine);
+        s.moveCursor(5, 25);
+      });
 }
 
 void WindowOpening(benchmark::State& state) {
-  TextScreen before;
-  drawBackdrop(before, '.');
-  TextScreen after = before;
-  drawWindow(after);
-  measure(state, before, after);
+  measure(
+      state, [](TextScreen& s) { drawBackdrop(s, '.'); }, drawWindow);
 }
 
 void WholeNewScreen(benchmark::State& state) {
-  TextScreen before;
-  drawBackdrop(before, '.');
-  TextScreen after;
-  after.setColours(7, 0);
-  after.clear();
-  for (int row = 1; row <= SCREEN_ROWS; ++row) {
-    after.moveCursor(row, 1);
-    std::string line;
-    for (int column = 0; column < SCREEN_COLUMNS; ++column) {
-      line += static_cast<char>('A' + (row + column) % 26);
-    }
-    after.setColours(row % 16, (row / 3) % 8);
-    after.writeText(line);
-  }
-  measure(state, before, after);
+  measure(
+      state, [](TextScreen& s) { drawBackdrop(s, '.'); },
+      [](TextScreen& s) {
+        s.setColours(7, 0);
+        s.clear();
+        for (int row = 1; row <= SCREEN_ROWS; ++row) {
+          s.moveCursor(row, 1);
+          std::string line;
+          for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+            line += static_cast<char>('A' + (row + column) % 26);
+          }
+          s.setColours(row % 16, (row / 3) % 8);
+          s.writeText(line);
+        }
+      });
+}
+
+void NewFormScreen(benchmark::State& state) {
+  measure(
+      state, [](TextScreen& s) { drawBackdrop(s, '.'); }, drawField);
 }
 
 void UnchangedScreen(benchmark::State& state) {
-  TextScreen screen;
-  drawField(screen);
-  measure(state, screen, screen);
+  measure(state, drawField, [](TextScreen&) {});
 }
 
 }  // namespace
 
-BENCHMARK(TypedCharacter);
-BENCHMARK(CursorMove);
-BENCHMARK(WindowOpening);
-BENCHMARK(WholeNewScreen);
-BENCHMARK(UnchangedScreen);
+BENCHMARK(TypedCharacter)->ArgName("bce")->Arg(0)->Arg(1);
+BENCHMARK(CursorMove)->ArgName("bce")->Arg(0)->Arg(1);
+BENCHMARK(MessageLineBlanked)->ArgName("bce")->Arg(0)->Arg(1);
+BENCHMARK(WindowOpening)->ArgName("bce")->Arg(0)->Arg(1);
+BENCHMARK(WholeNewScreen)->ArgName("bce")->Arg(0)->Arg(1);
+BENCHMARK(NewFormScreen)->ArgName("bce")->Arg(0)->Arg(1);
+BENCHMARK(UnchangedScreen)->ArgName("bce")->Arg(0)->Arg(1);

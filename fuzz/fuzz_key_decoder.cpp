@@ -1,37 +1,128 @@
+#include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#define NCURSES_NOMACROS
+#include <curses.h>
 
 #include "fuzz_check.h"
 #include "platform/terminal/key_decoder.h"
 
-// Each byte is a byte from the terminal, except 0xFF, which stands for the escape
-// delay passing with nothing more typed. The input ends with the delay too.
+// The input is what the keyboard hands the decoder: bytes the terminal sent, key
+// codes curses recognised itself, and the escape delay passing with nothing typed.
+//   0xFF      the delay passes
+//   0xFE c    curses key code 256 + c (every code curses defines, KEY_MIN to KEY_MAX)
+//   0xFD c    curses key code 512 + c (codes curses gives to keys it learns from the
+//             terminal description's extended names)
+//   0xFC b    the byte b itself
+//   any other byte: itself
+// The input ends with the delay too.
 namespace {
 
 constexpr std::uint8_t DELAY = 0xFF;
+constexpr std::uint8_t CURSES_CODE = 0xFE;
+constexpr std::uint8_t EXTENDED_CODE = 0xFD;
+constexpr std::uint8_t LITERAL = 0xFC;
 // The longest escape sequence the decoder keeps, with its final byte.
 constexpr std::size_t MOST_HELD = 17;
 
+constexpr Key CTRL_C = Key{3, 0};
+constexpr Key CTRL_Z = Key{26, 0};
+
+// The scan codes of the extended keys a PC keyboard gives.
+std::bitset<256> dosScanCodes() {
+  std::bitset<256> known;
+  const auto range = [&known](int first, int last) {
+    for (int scan = first; scan <= last; ++scan) {
+      known.set(static_cast<std::size_t>(scan));
+    }
+  };
+  range(keys::SCAN_SHIFT_TAB, keys::SCAN_SHIFT_TAB);
+  range(16, 25);              // Alt+Q to Alt+P
+  range(30, 38);              // Alt+A to Alt+L
+  range(44, 50);              // Alt+Z to Alt+M
+  range(keys::SCAN_F1, 113);  // F1-F10, then with Shift, Ctrl and Alt
+  for (const std::uint8_t scan :
+       {keys::SCAN_HOME, keys::SCAN_UP, keys::SCAN_PGUP, keys::SCAN_LEFT, keys::SCAN_RIGHT,
+        keys::SCAN_END, keys::SCAN_DOWN, keys::SCAN_PGDN, keys::SCAN_INS, keys::SCAN_DEL}) {
+    range(scan, scan);
+  }
+  range(keys::SCAN_F11, 140);  // F11 and F12, then with Shift, Ctrl and Alt
+  return known;
+}
+
+const std::bitset<256> DOS_SCAN_CODES = dosScanCodes();
+
+// The curses codes of the keys the programs use, each of which must come out as its
+// DOS key whatever was open before it.
+struct CursesKey {
+  int code;
+  Key key;
+};
+const std::array<CursesKey, 25> PROGRAM_KEYS = {{
+    {KEY_UP, keys::UP},
+    {KEY_DOWN, keys::DOWN},
+    {KEY_LEFT, keys::LEFT},
+    {KEY_RIGHT, keys::RIGHT},
+    {KEY_HOME, keys::HOME},
+    {KEY_END, keys::END},
+    {KEY_PPAGE, keys::PGUP},
+    {KEY_NPAGE, keys::PGDN},
+    {KEY_IC, keys::INS},
+    {KEY_DC, keys::DEL},
+    {KEY_BTAB, extendedKey(keys::SCAN_SHIFT_TAB)},
+    {KEY_ENTER, keys::ENTER_KEY},
+    {KEY_BACKSPACE, keys::BACKSPACE_KEY},
+    {KEY_F(1), keys::F(1)},
+    {KEY_F(2), keys::F(2)},
+    {KEY_F(3), keys::F(3)},
+    {KEY_F(4), keys::F(4)},
+    {KEY_F(5), keys::F(5)},
+    {KEY_F(6), keys::F(6)},
+    {KEY_F(7), keys::F(7)},
+    {KEY_F(8), keys::F(8)},
+    {KEY_F(9), keys::F(9)},
+    {KEY_F(10), keys::F(10)},
+    {KEY_F(11), extendedKey(keys::SCAN_F11)},
+    {KEY_F(12), extendedKey(keys::SCAN_F12)},
+}};
+
+std::optional<Key> programKeyOf(int code) {
+  for (const CursesKey& entry : PROGRAM_KEYS) {
+    if (entry.code == code) {
+      return entry.key;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string describe(const std::vector<Key>& keys) {
+  std::string text;
+  for (const Key key : keys) {
+    text += " (" + std::to_string(key.character) + "," + std::to_string(key.scan) + ")";
+  }
+  return text;
+}
+
 std::string brokenKeys(const std::vector<Key>& keys, std::size_t most) {
   if (keys.size() > most) {
-    return std::to_string(keys.size()) + " keys from one unit";
+    return std::to_string(keys.size()) + " keys from one unit:" + describe(keys);
   }
-  for (const Key& key : keys) {
-    if (key == Key{0, 0}) {
-      return "a key with neither character nor scan code";
+  for (const Key key : keys) {
+    const bool ordinary = key.character != 0 && key.scan == 0;
+    const bool extended = key.character == 0 && DOS_SCAN_CODES.test(key.scan);
+    if (!ordinary && !extended) {
+      return "not a DOS key:" + describe({key});
     }
   }
   return "";
 }
 
-std::string brokenAfterByte(const KeyDecoderState& state, int byte, bool openBefore,
-                            const std::vector<Key>& keys) {
-  // An Esc in front of a key that ends a sequence makes two.
-  if (std::string broken = brokenKeys(keys, 2); !broken.empty()) {
-    return broken;
-  }
+std::string brokenState(const KeyDecoderState& state) {
   if (state.pending.size() > MOST_HELD) {
     return "the decoder holds " + std::to_string(state.pending.size()) + " units";
   }
@@ -41,20 +132,73 @@ std::string brokenAfterByte(const KeyDecoderState& state, int byte, bool openBef
   if (keyInputAwaitsMore(state) && !keyInputOpen(state)) {
     return "waits for more with nothing open";
   }
+  return "";
+}
+
+// What must follow from one unit, given the units held before it.
+std::string brokenAfterUnit(const KeyDecoderState& state, int unit, const std::vector<int>& before,
+                            const std::vector<Key>& keys) {
+  const bool openBefore = !before.empty();
+  // An Esc in front of a key that ends a sequence makes two.
+  if (std::string broken = brokenKeys(keys, 2); !broken.empty()) {
+    return broken;
+  }
+  if (std::string broken = brokenState(state); !broken.empty()) {
+    return broken;
+  }
   // A plain character with nothing open is a key at once.
-  if (!openBefore && byte >= 0x20 && byte < 0x7F) {
-    if (keys != std::vector<Key>{charKey(static_cast<char>(byte))} || keyInputOpen(state)) {
-      return "the character " + std::to_string(byte) + " was not its own key";
+  if (!openBefore && unit >= 0x20 && unit < 0x7F) {
+    if (keys != std::vector<Key>{charKey(static_cast<char>(unit))} || keyInputOpen(state)) {
+      return "the character " + std::to_string(unit) + " was not its own key:" + describe(keys);
+    }
+  }
+  // The keys that stop or suspend the program get through whatever is open.
+  for (const Key control : {CTRL_C, CTRL_Z}) {
+    if (unit == control.character &&
+        (keys.empty() || keys.back() != control || keyInputOpen(state))) {
+      return "Ctrl+" + std::string(1, static_cast<char>('@' + unit)) +
+             " was lost:" + describe(keys);
+    }
+  }
+  if (unit >= 256) {
+    if (keyInputOpen(state)) {
+      return "curses key code " + std::to_string(unit) + " left a sequence open";
+    }
+    if (!openBefore && keys.size() > 1) {
+      return "curses key code " + std::to_string(unit) + " gave several keys:" + describe(keys);
+    }
+    const std::optional<Key> expected = programKeyOf(unit);
+    // Esc then F1-F10 is the Alt+F key; any other key follows whatever was open.
+    const bool altFunction =
+        before == std::vector<int>{keys::ESC} && unit >= KEY_F(1) && unit <= KEY_F(10);
+    if (expected && !altFunction && (keys.empty() || keys.back() != *expected)) {
+      return "curses key code " + std::to_string(unit) + " did not give its key:" + describe(keys);
     }
   }
   return "";
 }
 
-std::string brokenAfterDelay(const KeyDecoderState& state, const std::vector<Key>& keys) {
+std::string brokenAfterDelay(const KeyDecoderState& state, bool openBefore,
+                             const std::vector<Key>& keys) {
   if (keyInputOpen(state)) {
     return "a sequence still open after the delay";
   }
+  if (!openBefore && !keys.empty()) {
+    return "the delay gave keys with nothing open:" + describe(keys);
+  }
   return brokenKeys(keys, 1);
+}
+
+void passDelay(KeyDecoderState& state) {
+  const bool openBefore = keyInputOpen(state);
+  const std::vector<Key> keys = endKeyInput(state);
+  requireNothingBroken(brokenAfterDelay(state, openBefore, keys));
+}
+
+void feed(KeyDecoderState& state, int unit) {
+  const std::vector<int> before = state.pending;
+  const std::vector<Key> keys = feedKeyInput(state, unit);
+  requireNothingBroken(brokenAfterUnit(state, unit, before, keys));
 }
 
 }  // namespace
@@ -62,14 +206,17 @@ std::string brokenAfterDelay(const KeyDecoderState& state, const std::vector<Key
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   KeyDecoderState state;
   for (std::size_t i = 0; i < size; ++i) {
-    if (data[i] == DELAY) {
-      requireNothingBroken(brokenAfterDelay(state, endKeyInput(state)));
-      continue;
+    const std::uint8_t byte = data[i];
+    const bool prefix = byte == CURSES_CODE || byte == EXTENDED_CODE || byte == LITERAL;
+    if (byte == DELAY) {
+      passDelay(state);
+    } else if (!prefix) {
+      feed(state, byte);
+    } else if (++i < size) {
+      const int base = byte == CURSES_CODE ? 256 : byte == EXTENDED_CODE ? 512 : 0;
+      feed(state, base + data[i]);
     }
-    const bool openBefore = keyInputOpen(state);
-    const std::vector<Key> keys = feedKeyInput(state, data[i]);
-    requireNothingBroken(brokenAfterByte(state, data[i], openBefore, keys));
   }
-  requireNothingBroken(brokenAfterDelay(state, endKeyInput(state)));
+  passDelay(state);
   return 0;
 }

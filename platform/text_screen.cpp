@@ -1,5 +1,6 @@
 #include "platform/text_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/cp437.h"
@@ -34,12 +35,14 @@ const Cell& TextScreen::cell(int row, int column) const {
 void TextScreen::setCell(int row, int column, Cell value) {
   if (inside(row, column)) {
     cells_[indexOf(row, column)] = value;
+    noteChange(row, column, column);
   }
 }
 
 void TextScreen::setAttribute(int row, int column, std::uint8_t attribute) {
   if (inside(row, column)) {
     cells_[indexOf(row, column)].attribute = attribute;
+    noteChange(row, column, column);
   }
 }
 
@@ -49,6 +52,7 @@ void TextScreen::writeText(std::string_view text) {
       return;
     }
     cells_[indexOf(cursor_.row, cursor_.column)] = Cell{static_cast<std::uint8_t>(c), attribute_};
+    noteChange(cursor_.row, cursor_.column, cursor_.column);
     if (cursor_.column < SCREEN_COLUMNS) {
       ++cursor_.column;
     } else if (cursor_.row < SCREEN_ROWS) {
@@ -66,6 +70,7 @@ void TextScreen::setColours(int foreground, int background) {
 
 void TextScreen::clear() {
   cells_.fill(Cell{' ', attribute_});
+  changes_.fill(ColumnRange{1, SCREEN_COLUMNS});
   cursor_.row = 1;
   cursor_.column = 1;
 }
@@ -97,6 +102,18 @@ void TextScreen::writeBlock(int top, int left, const CellBlock& block) {
       setCell(top + r, left + c, block.cells[static_cast<std::size_t>(r * block.columns + c)]);
     }
   }
+}
+
+ScreenChanges TextScreen::takeChanges() {
+  const ScreenChanges taken = changes_;
+  changes_.fill(ColumnRange{});
+  return taken;
+}
+
+void TextScreen::noteChange(int row, int first, int last) {
+  ColumnRange& range = changes_[static_cast<std::size_t>(row - 1)];
+  range.first = std::min(range.first, first);
+  range.last = std::max(range.last, last);
 }
 
 std::string TextScreen::rowText(int row) const {

@@ -35,6 +35,15 @@ struct CursorState {
   friend bool operator==(const CursorState&, const CursorState&) = default;
 };
 
+// The columns of one row that changed; none when first > last.
+struct ColumnRange {
+  int first = SCREEN_COLUMNS + 1;
+  int last = 0;
+  bool empty() const { return first > last; }
+  friend bool operator==(const ColumnRange&, const ColumnRange&) = default;
+};
+using ScreenChanges = std::array<ColumnRange, SCREEN_ROWS>;
+
 // The attribute byte for a foreground (0-15, 16-31 blinking) on a background.
 // Backgrounds above 7 have no cell bits of their own: the light grey one stands in.
 std::uint8_t makeAttribute(int foreground, int background);
@@ -78,10 +87,17 @@ class TextScreen {
   // The grid rows as Unicode text, for tests and diagnostics.
   std::string rowText(int row) const;
 
+  // The cells written since the last call, row by row, so that a backend keeping a
+  // copy of what it has shown compares only those; the record starts afresh.
+  ScreenChanges takeChanges();
+
  private:
+  void noteChange(int row, int first, int last);
+
   std::array<Cell, SCREEN_ROWS * SCREEN_COLUMNS> cells_{};
   CursorState cursor_{};
   std::uint8_t attribute_ = 0x07;
   int border_ = 0;
   bool displayEnabled_ = true;
+  ScreenChanges changes_{};
 };

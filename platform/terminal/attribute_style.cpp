@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -123,6 +124,13 @@ TerminalStyle borderStyleOf(int colour, ColourCapability capability) {
   const bool bright = (colour & 8) != 0;
   style.background = (bright && rule.brightBackground ? 100 : 40) + ansi;
   return style;
+}
+
+bool drawsBlankAlike(const TerminalStyle& a, const TerminalStyle& b) {
+  const auto fill = [](const TerminalStyle& s) {
+    return s.reverse ? std::pair{s.foreground, s.bold} : std::pair{s.background, false};
+  };
+  return fill(a) == fill(b) && a.blink == b.blink;
 }
 
 void appendStyleChange(std::string& out, const std::optional<TerminalStyle>& from,

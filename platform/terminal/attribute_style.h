@@ -23,6 +23,11 @@ TerminalStyle styleOf(std::uint8_t attribute, ColourCapability capability);
 // The style of the cells outside the 80x25 grid for a border colour 0-15.
 TerminalStyle borderStyleOf(int colour, ColourCapability capability);
 
+// Whether a blank drawn in one style looks like a blank drawn in the other: only
+// the colour that fills the cell counts (the foreground's, bold included, under
+// reverse video) and blinking, which some consoles show as a bright background.
+bool drawsBlankAlike(const TerminalStyle& a, const TerminalStyle& b);
+
 // Appends the one SGR sequence that turns `from` into `to` (nothing when equal).
 // An unknown `from` starts from a reset.
 void appendStyleChange(std::string& out, const std::optional<TerminalStyle>& from,

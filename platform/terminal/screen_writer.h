@@ -10,7 +10,7 @@
 
 // The ANSI writer: it keeps a copy of what the terminal shows and sends only what
 // differs from the grid, so an unchanged screen costs nothing and a typed
-// character about one byte.
+// character one byte.
 
 struct WriterSettings {
   ColourCapability colours = ColourCapability::Colours16;
@@ -24,6 +24,8 @@ struct ShownScreen {
   int rows = SCREEN_ROWS;  // the terminal's size
   int columns = SCREEN_COLUMNS;
   bool complete = false;  // false: nothing on the terminal can be trusted
+  // A cell here may differ from the grid's where both look the same (blanks whose
+  // foregrounds differ).
   std::array<Cell, SCREEN_ROWS * SCREEN_COLUMNS> cells{};
   int border = 0;
   int cursorRow = 0;  // where the terminal's cursor stands; 0 when not known
@@ -37,9 +39,10 @@ struct ShownScreen {
 void forgetShownScreen(ShownScreen& shown, int rows, int columns);
 
 // Appends the bytes that make the terminal show the grid, its border and its cursor
-// (or, on a terminal smaller than the grid, a notice asking for a larger one).
-// Nothing while the grid's display is switched off.
-void renderScreen(std::string& out, ShownScreen& shown, const TextScreen& screen,
+// (or, on a terminal smaller than the grid, a notice asking for a larger one), and
+// takes the grid's record of changed cells: only those are compared. Nothing while
+// the grid's display is switched off.
+void renderScreen(std::string& out, ShownScreen& shown, TextScreen& screen,
                   const WriterSettings& settings);
 
 // Whether the terminal is too small for the grid, so that it shows the notice.

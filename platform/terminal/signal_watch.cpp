@@ -167,9 +167,6 @@ void disarmEmergencyReset() {
 
 SignalReport takeSignals() {
   SignalState& s = state();
-  char drain[64];
-  while (s.wakeRead >= 0 && read(s.wakeRead, drain, sizeof drain) > 0) {
-  }
   SignalReport report;
   report.endingSignal = s.endingSignal.exchange(0);
   report.resized = s.resized.exchange(false);
@@ -184,6 +181,12 @@ void forgetContinue() {
 
 int signalWakeFd() {
   return state().wakeRead;
+}
+
+void clearSignalWake() {
+  char drain[64];
+  while (read(state().wakeRead, drain, sizeof drain) == static_cast<ssize_t>(sizeof drain)) {
+  }
 }
 
 void letStopSignalStop(bool stop) {

@@ -25,14 +25,16 @@ void stopWatchingSignals();
 void armEmergencyReset(int ttyFd, const termios& modes, std::string_view resetBytes);
 void disarmEmergencyReset();
 
-// The signals recorded since the last call; the record is cleared.
+// The signals recorded since the last call; the record is cleared. No system call.
 SignalReport takeSignals();
 
 // Drops a recorded SIGCONT (after a stop of our own, which handles it itself).
 void forgetContinue();
 
-// Readable while a recorded signal waits to be taken, for poll().
+// Readable once a signal has come, for poll(); clearSignalWake() empties it, and is
+// called only when poll() found it readable.
 int signalWakeFd();
+void clearSignalWake();
 
 // The ending signal recorded and not yet taken, or 0; the record stays.
 int pendingEndingSignal();

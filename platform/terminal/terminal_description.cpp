@@ -34,8 +34,10 @@ TerminalDescription describeTerminal(const std::string& term, int ttyFd) {
   description.backgroundColourErase = tigetflag("bce") > 0;
   description.cursorShape = stringCapability("Ss");
   description.cursorShapeReset = stringCapability("Se");
-  description.keypadOff = stringCapability("rmkx");
+  description.alternateScreenOn = stringCapability("smcup");
   description.alternateScreenOff = stringCapability("rmcup");
+  description.lineCount = tigetnum("lines");
+  description.columnCount = tigetnum("cols");
   del_curterm(cur_term);
   return description;
 }

@@ -10,8 +10,10 @@ struct TerminalDescription {
   bool backgroundColourErase = false;
   std::string cursorShape;         // Ss: set the cursor shape, empty when unknown
   std::string cursorShapeReset;    // Se
-  std::string keypadOff;           // rmkx
+  std::string alternateScreenOn;   // smcup
   std::string alternateScreenOff;  // rmcup
+  int lineCount = -1;              // lines and cols, -1 when not given
+  int columnCount = -1;
 };
 
 // Reads the entry for term without letting curses end the program when there is

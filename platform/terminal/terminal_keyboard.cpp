@@ -2,63 +2,71 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 
 namespace {
 
 constexpr Key CTRL_C = Key{3, 0};
 constexpr Key CTRL_Z = Key{26, 0};
+// Enough for any paste to come in a few reads, and for a typed key in one.
+constexpr std::size_t READ_SIZE = 256;
 
-// Takes the input that is there, into decoded keys, and counts the units. Ctrl+Z
-// suspends where a shell can continue the program; elsewhere it is an ordinary key.
-// Raw mode turns Ctrl+C into a plain character; it still ends the program as the
-// interrupt would, since that is what a user pressing it expects. Other keys typed
-// while the size notice shows are dropped: they would act on a screen nobody sees.
-int takeWaitingInput(TerminalState& state) {
+// Keys typed while the size notice shows, Esc among them, are dropped: they would
+// act on a screen nobody sees.
+void acceptKey(TerminalState& state, Key key) {
+  if (!showsSizeNotice(state.shown)) {
+    state.keys.push_back(key);
+  }
+}
+
+// Takes the input that is there into decoded keys: one read, more only while they
+// fill the buffer. Only the end of the terminal is a hang-up. Raw mode turns Ctrl+C
+// into a plain character; it still ends the program as the interrupt would, since
+// that is what a user pressing it expects. Ctrl+Z suspends where a shell can
+// continue the program; elsewhere it is an ordinary key.
+void takeWaitingInput(TerminalState& state) {
   bool suspend = false;
-  int units = 0;
-  for (int unit = readInputUnit(state.session, 0); unit >= 0;
-       unit = readInputUnit(state.session, 0)) {
-    ++units;
-    for (const Key key : feedKeyInput(state.decoder, unit)) {
-      if (key == CTRL_C) {
-        throw ProgramExit{128 + SIGINT};
+  std::array<unsigned char, READ_SIZE> buffer;
+  for (;;) {
+    const TerminalInput input = readTerminalInput(state.session, buffer);
+    if (input.hungUp) {
+      throw ProgramExit{128 + SIGHUP};
+    }
+    for (std::size_t i = 0; i < input.count; ++i) {
+      for (const Key key : feedKeyInput(state.decoder, buffer[i])) {
+        if (key == CTRL_C) {
+          throw ProgramExit{128 + SIGINT};
+        }
+        if (key == CTRL_Z && getpgrp() != getsid(0)) {
+          suspend = true;
+        } else {
+          acceptKey(state, key);
+        }
       }
-      if (key == CTRL_Z && getpgrp() != getsid(0)) {
-        suspend = true;
-      } else if (!showsSizeNotice(state.shown)) {
-        state.keys.push_back(key);
-      }
+    }
+    if (input.count < buffer.size()) {
+      break;
     }
   }
   if (suspend) {
     suspendProgram(state);
   }
-  return units;
 }
 
 // Waits for input up to the given time (-1: no limit) and decodes what came. An
-// open sequence is waited for only as long as the escape delay, or not at all
-// where curses has waited already.
+// open sequence is waited for only as long as the escape delay: then it ends (a
+// lone Esc is the Esc key).
 void awaitInput(TerminalState& state, int waitMilliseconds) {
   const bool open = keyInputOpen(state.decoder);
-  const int wait = !open                               ? waitMilliseconds
-                   : keyInputAwaitsMore(state.decoder) ? ESCAPE_DELAY_MS
-                                                       : 0;
-  const InputWait result = waitForInput(state, wait);
-  switch (result) {
+  switch (waitForInput(state, open ? ESCAPE_DELAY_MS : waitMilliseconds)) {
     case InputWait::Input:
-      // Readable yet nothing to read: the terminal is gone.
-      if (takeWaitingInput(state) == 0) {
-        throw ProgramExit{128 + SIGHUP};
-      }
+      takeWaitingInput(state);
       return;
-    case InputWait::HungUp:
-      throw ProgramExit{128 + SIGHUP};
     case InputWait::TimePassed:
       if (open) {
         for (const Key key : endKeyInput(state.decoder)) {
-          state.keys.push_back(key);
+          acceptKey(state, key);
         }
       }
       return;
@@ -67,7 +75,7 @@ void awaitInput(TerminalState& state, int waitMilliseconds) {
   }
 }
 
-Key takeKey(TerminalState& state) {
+Key nextKey(TerminalState& state) {
   const Key key = state.keys.front();
   state.keys.pop_front();
   return key;
@@ -79,7 +87,7 @@ Key TerminalKeyboard::read() {
   for (;;) {
     attendToSignals(state_);
     if (!state_.keys.empty()) {
-      return takeKey(state_);
+      return nextKey(state_);
     }
     showScreen(state_);
     awaitInput(state_, -1);
@@ -99,7 +107,7 @@ std::optional<Key> TerminalKeyboard::poll() {
   if (state_.keys.empty()) {
     return std::nullopt;
   }
-  return takeKey(state_);
+  return nextKey(state_);
 }
 
 void TerminalKeyboard::discardWaiting() {

@@ -17,16 +17,10 @@ struct TerminalPlatform::Impl {
     const char* noColor = std::getenv("NO_COLOR");
     state.session.settings.colours =
         honourNoColour(state.session.settings.colours, noColor == nullptr ? "" : noColor);
-    // Our handlers go in before curses starts, so that curses installs none of its
-    // own (its SIGTSTP handler would repaint through its own screen).
+    // The handlers go in before the terminal is taken, so that no signal finds it
+    // raw with nobody to put it back.
     watchSignals();
-    try {
-      startSession(state.session);
-    } catch (...) {
-      stopWatchingSignals();
-      closeTerminal(state.session);
-      throw;
-    }
+    startSession(state.session);
     repaintAll(state);
   }
 

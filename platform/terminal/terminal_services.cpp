@@ -18,7 +18,7 @@ void ringBell(TerminalState& state) {
 }
 
 // The keys decoded and not taken, the start of a key still open, and what waits
-// unread on the tty. Pre: the curses session has ended (curses' own buffer with it).
+// unread on the tty.
 void dropTypedAhead(TerminalState& state) {
   state.keys.clear();
   state.decoder = KeyDecoderState{};

@@ -1,7 +1,5 @@
 #include "platform/terminal/terminal_session.h"
 
-#define NCURSES_NOMACROS
-#include <curses.h>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
@@ -44,14 +42,33 @@ void probeTerminal(TerminalSession& session) {
         description.cursorShapeReset.empty() ? "\x1b[0 q" : description.cursorShapeReset;
   }
   session.resetBytes += "\x1b[?25h";
-  session.emergencyBytes =
-      session.resetBytes + description.keypadOff + description.alternateScreenOff;
+  session.enterBytes = description.alternateScreenOn;
+  session.leaveBytes = description.alternateScreenOff;
+  session.emergencyBytes = session.resetBytes + session.leaveBytes;
+  session.fallbackRows = description.lineCount > 0 ? description.lineCount : 24;
+  session.fallbackColumns = description.columnCount > 0 ? description.columnCount : 80;
+}
+
+// The modes the program runs in: every key as it is typed, nothing echoed, Ctrl+C
+// and Ctrl+Z as plain characters (the program acts on them itself), and no change
+// to what is sent (the writer never sends a line feed).
+termios rawModes(const termios& shell) {
+  termios raw = shell;
+  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
+                                        IXON | IXOFF);
+  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  raw.c_cflag = (raw.c_cflag & ~static_cast<tcflag_t>(CSIZE | PARENB)) | CS8;
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  return raw;
 }
 
 }  // namespace
 
 void openTerminal(TerminalSession& session) {
-  std::setlocale(LC_ALL, "");
+  // Only the character set: numbers keep their decimal point whatever the locale,
+  // and the other categories are not loaded at all.
+  std::setlocale(LC_CTYPE, "");
   session.settings.unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     throw TerminalUnavailable("standard input and output must be a terminal");
@@ -66,39 +83,28 @@ void openTerminal(TerminalSession& session) {
     closeTerminal(session);
     throw;
   }
-  tcgetattr(session.ttyFd, &session.shellModes);
-  session.ttyFile = fdopen(session.ttyFd, "r+");
-  if (session.ttyFile == nullptr) {
+  session.inputFd = open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  if (tcgetattr(session.ttyFd, &session.shellModes) != 0 || session.inputFd < 0) {
     closeTerminal(session);
     throw TerminalUnavailable("cannot use the terminal");
   }
 }
 
 void closeTerminal(TerminalSession& session) {
-  if (session.ttyFile != nullptr) {
-    std::fclose(session.ttyFile);  // closes ttyFd with it
-  } else if (session.ttyFd >= 0) {
-    close(session.ttyFd);
+  for (int* fd : {&session.inputFd, &session.ttyFd}) {
+    if (*fd >= 0) {
+      close(*fd);
+    }
+    *fd = -1;
   }
-  session.ttyFile = nullptr;
-  session.ttyFd = -1;
 }
 
 void startSession(TerminalSession& session) {
-  // A child program or a stop may have left the tty in any state; curses keeps
-  // what it finds as the modes to return to.
-  tcsetattr(session.ttyFd, TCSANOW, &session.shellModes);
-  session.curses = newterm(nullptr, session.ttyFile, session.ttyFile);
-  if (session.curses == nullptr) {
-    throw TerminalUnavailable("cannot set up the terminal");
-  }
-  raw();
-  noecho();
-  nonl();
-  set_escdelay(ESCAPE_DELAY_MS);
-  session.input = newpad(1, 1);
-  keypad(session.input, TRUE);
-  meta(session.input, TRUE);
+  // A child program or a stop may have left the tty in any state: the modes are
+  // made from those found at the start.
+  const termios raw = rawModes(session.shellModes);
+  tcsetattr(session.ttyFd, TCSADRAIN, &raw);
+  writeToTerminal(session, session.enterBytes);
   armEmergencyReset(session.ttyFd, session.shellModes, session.emergencyBytes);
   session.active = true;
 }
@@ -108,12 +114,11 @@ void endSession(TerminalSession& session) {
     return;
   }
   disarmEmergencyReset();
-  writeToTerminal(session, session.resetBytes);
-  delwin(session.input);
-  session.input = nullptr;
-  endwin();
-  delscreen(session.curses);
-  session.curses = nullptr;
+  // Where there is no alternate screen to leave, the shell goes on below the
+  // program's last screen.
+  const std::string bottomLeft = "\x1b[" + std::to_string(terminalSize(session).rows) + "H";
+  writeToTerminal(session, session.resetBytes + bottomLeft + session.leaveBytes);
+  tcsetattr(session.ttyFd, TCSADRAIN, &session.shellModes);
   session.active = false;
 }
 
@@ -122,19 +127,20 @@ TerminalSize terminalSize(const TerminalSession& session) {
   if (ioctl(session.ttyFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     return {size.ws_row, size.ws_col};
   }
-  return {LINES, COLS};
+  return {session.fallbackRows, session.fallbackColumns};
 }
 
-void noteTerminalSize(TerminalSession& session, TerminalSize size) {
-  if (session.active) {
-    resize_term(size.rows, size.columns);
+TerminalInput readTerminalInput(const TerminalSession& session, std::span<unsigned char> buffer) {
+  const ssize_t got = read(session.inputFd, buffer.data(), buffer.size());
+  if (got > 0) {
+    return {static_cast<std::size_t>(got), false};
   }
-}
-
-int readInputUnit(TerminalSession& session, int waitMilliseconds) {
-  wtimeout(session.input, waitMilliseconds);
-  const int unit = wgetch(session.input);
-  return unit == ERR ? -1 : unit;
+  // End of file or EIO: the terminal is gone (as it is for any other error: nothing
+  // more can be read). Nothing there after all (another process took it, or a stop
+  // or a signal came between the poll and the read) is no hang-up; a read from the
+  // background is stopped by SIGTTIN and comes back interrupted.
+  const bool nothingYet = got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+  return {0, !nothingYet};
 }
 
 void writeToTerminal(const TerminalSession& session, std::string_view bytes) {

@@ -2,7 +2,8 @@
 
 #include <termios.h>
 
-#include <cstdio>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,20 +13,23 @@
 // alone feels immediate.
 inline constexpr int ESCAPE_DELAY_MS = 25;
 
-struct screen;   // curses' SCREEN
-struct _win_st;  // curses' WINDOW
-
-// The terminal as the program holds it: the tty, the curses session used for the
-// set-up and the key input, and what the terminal needs to be put back.
+// The terminal as the program holds it: the tty, its modes, and the bytes that
+// enter and leave the program's screen. The terminfo entry of TERM says what the
+// terminal can do; the modes and the drawing are ours, so nothing is sent that the
+// program did not ask for. Keys are read from a descriptor of their own that never
+// blocks, so that one poll and one read take a key; drawing goes out through the
+// blocking one.
 struct TerminalSession {
   int ttyFd = -1;
-  std::FILE* ttyFile = nullptr;
+  int inputFd = -1;
   termios shellModes{};  // the tty modes found at the start
-  screen* curses = nullptr;
-  _win_st* input = nullptr;  // never drawn: a pad, so reading a key repaints nothing
   WriterSettings settings;
+  std::string enterBytes;      // the alternate screen, where the terminal has one
   std::string resetBytes;      // undoes what our own drawing changed
-  std::string emergencyBytes;  // resetBytes plus what curses would undo itself
+  std::string leaveBytes;      // back to the shell's screen
+  std::string emergencyBytes;  // for a crash: resetBytes and leaveBytes
+  int fallbackRows = 24;       // the entry's size, for a terminal that tells none
+  int fallbackColumns = 80;
   bool active = false;
 };
 
@@ -35,8 +39,7 @@ struct TerminalSession {
 void openTerminal(TerminalSession& session);
 void closeTerminal(TerminalSession& session);
 
-// Starts curses on the terminal (raw keys, alternate screen) / ends it completely,
-// giving the terminal back as it was found.
+// Takes the terminal (raw modes, alternate screen) / gives it back as it was found.
 void startSession(TerminalSession& session);
 void endSession(TerminalSession& session);
 
@@ -45,12 +48,13 @@ struct TerminalSize {
   int columns = 0;
 };
 TerminalSize terminalSize(const TerminalSession& session);
-// Tells curses about a new size (it draws nothing: the size only keeps it in step).
-void noteTerminalSize(TerminalSession& session, TerminalSize size);
 
-// One unit of keyboard input (a byte or a curses key code) if one arrives within
-// waitMilliseconds (0: only what is there already); -1 when none did.
-int readInputUnit(TerminalSession& session, int waitMilliseconds);
+// What one look at the keyboard input found, without waiting.
+struct TerminalInput {
+  std::size_t count = 0;  // bytes put in the buffer; 0 when none were there
+  bool hungUp = false;    // end of file or EIO: the terminal is gone
+};
+TerminalInput readTerminalInput(const TerminalSession& session, std::span<unsigned char> buffer);
 
 // Sends bytes to the terminal in one write (more only if the tty takes them in parts).
 void writeToTerminal(const TerminalSession& session, std::string_view bytes);

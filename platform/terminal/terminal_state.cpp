@@ -22,7 +22,6 @@ void showScreen(TerminalState& state) {
 
 void repaintAll(TerminalState& state) {
   const TerminalSize size = terminalSize(state.session);
-  noteTerminalSize(state.session, size);
   forgetShownScreen(state.shown, size.rows, size.columns);
 }
 
@@ -59,7 +58,7 @@ void suspendProgram(TerminalState& state) {
 }
 
 InputWait waitForInput(TerminalState& state, int waitMilliseconds) {
-  pollfd fds[2] = {{state.session.ttyFd, POLLIN, 0}, {signalWakeFd(), POLLIN, 0}};
+  pollfd fds[2] = {{state.session.inputFd, POLLIN, 0}, {signalWakeFd(), POLLIN, 0}};
   const int ready = poll(fds, 2, waitMilliseconds);
   if (ready == 0) {
     return InputWait::TimePassed;
@@ -67,10 +66,10 @@ InputWait waitForInput(TerminalState& state, int waitMilliseconds) {
   if (ready < 0) {
     return InputWait::Signal;  // interrupted before the wake-up byte was seen
   }
-  if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-    return InputWait::HungUp;
+  if ((fds[1].revents & POLLIN) != 0) {
+    clearSignalWake();
   }
-  if ((fds[0].revents & POLLIN) != 0) {
+  if (fds[0].revents != 0) {
     return InputWait::Input;
   }
   return InputWait::Signal;
@@ -78,7 +77,9 @@ InputWait waitForInput(TerminalState& state, int waitMilliseconds) {
 
 void waitForSignal(int waitMilliseconds) {
   pollfd fd = {signalWakeFd(), POLLIN, 0};
-  poll(&fd, 1, waitMilliseconds);
+  if (poll(&fd, 1, waitMilliseconds) > 0) {
+    clearSignalWake();
+  }
 }
 
 double steadySeconds() {

@@ -37,10 +37,11 @@ void attendToSignals(TerminalState& state);
 // job continues. Does nothing where no job control could continue the program.
 void suspendProgram(TerminalState& state);
 
-enum class InputWait { Input, Signal, TimePassed, HungUp };
+enum class InputWait { Input, Signal, TimePassed };
 
-// Waits until keyboard input is there, a signal comes or the time passes.
-// waitMilliseconds -1 waits without limit.
+// Waits until keyboard input is there (or the terminal has something to say, a
+// hang-up say, that a read will tell), a signal comes or the time passes.
+// waitMilliseconds -1 waits without limit. One system call, two when a signal came.
 InputWait waitForInput(TerminalState& state, int waitMilliseconds);
 
 // Waits for a signal or for the time to pass, leaving keyboard input waiting.

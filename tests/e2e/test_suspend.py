@@ -4,19 +4,14 @@ while the program is stopped, and the program comes back whole with fg."""
 import os
 import sys
 
-from tmux_harness import MAIN_MENU, QUIT_QUESTION, TmuxSession, pass_title_screens, run_scenarios
+from tmux_harness import (interactive_shell, pass_title_screens, quit_at_the_shell,
+                          run_scenarios, type_line)
 
 HANDICAP = os.path.abspath(sys.argv[1])
 
 
-def type_line(session, line):
-    session.send_text(line)
-    session.send_keys("Enter")
-
-
 def stopped_and_continued():
-    shell = ["bash", "--norc", "--noprofile", "-i"]
-    with TmuxSession(None, command=shell) as session:
+    with interactive_shell() as session:
         # bash goes on with the list when the program stops: stty.stopped shows the
         # modes the program left while stopped.
         type_line(session, "stty -g > stty.before; %s; stty -g > stty.stopped" % HANDICAP)
@@ -28,13 +23,7 @@ def stopped_and_continued():
         assert session.pane_flags() == ["0", "1", "0"], session.pane_flags()
 
         type_line(session, "fg; echo $? > status.txt")
-        session.wait_for_text(MAIN_MENU)
-        session.wait_for_text("Quit the Program")
-        session.send_keys("6")
-        session.wait_for_text(QUIT_QUESTION)
-        session.send_keys("Y")
-        session.wait_for_line_in("status.txt", "the program to end")
-        assert session.file("status.txt") == b"0\n", session.file("status.txt")
+        assert quit_at_the_shell(session) == 0
         type_line(session, "stty -g > stty.after")
         session.wait_for_line_in("stty.after", "the shell to answer")
         assert session.file("stty.after") == session.file("stty.before")

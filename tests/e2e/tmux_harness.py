@@ -217,6 +217,17 @@ MAIN_MENU = "THE MAIN HANDICAPPER MENU"
 QUIT_QUESTION = "Do You Want to Quit? (Y/N)"
 
 
+def interactive_shell():
+    """A session whose pane runs bash with job control, in the session's directory."""
+    return TmuxSession(None, command=["bash", "--norc", "--noprofile", "-i"])
+
+
+def type_line(session, line):
+    """A command line typed at the shell."""
+    session.send_text(line)
+    session.send_keys("Enter")
+
+
 def background_under(session, text):
     """The background colour (as pyte names it) under the first letter of a text."""
     for row, line in enumerate(session.screen_lines()):
@@ -239,13 +250,25 @@ def pass_title_screens(session):
     session.send_keys("Space")
 
 
-def quit_from_main_menu(session):
-    """From the main menu: Quit the Program, answered Y. Returns the exit status."""
+def choose_quit(session):
+    """From the main menu: Quit the Program, answered Y."""
     session.wait_for_text(MAIN_MENU)
+    session.wait_for_text("Quit the Program")
     session.send_keys("6")
     session.wait_for_text(QUIT_QUESTION)
     session.send_keys("Y")
+
+
+def quit_from_main_menu(session):
+    """From the main menu: Quit the Program, answered Y. Returns the exit status."""
+    choose_quit(session)
     return session.wait_for_exit()
+
+
+def quit_at_the_shell(session):
+    """The same for the program started at the shell as "...; echo $? > status.txt"."""
+    choose_quit(session)
+    return int(session.wait_for_line_in("status.txt", "the program to end"))
 
 
 def expect_terminal_restored(session):

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/cp437.h"
 
 TEST(TextScreen, WritesRunOnAndNeverScroll) {
@@ -39,6 +42,58 @@ TEST(TextScreen, BlocksCopyBackExactly) {
     EXPECT_EQ(screen.rowText(row), before.rowText(row));
   }
   EXPECT_EQ(screen.cell(3, 5), before.cell(3, 5));
+}
+
+// Each way of drawing records the cells it wrote, and taking the record empties it.
+TEST(TextScreen, RecordsTheCellsWrittenRowByRow) {
+  struct Case {
+    const char* name;
+    void (*draw)(TextScreen&);
+    std::vector<std::pair<int, ColumnRange>> changed;  // rows not named: none
+  };
+  const Case cases[] = {
+      {"nothing", [](TextScreen&) {}, {}},
+      {"a cell",
+       [](TextScreen& s) {
+         s.setCell(4, 7, Cell{'x', 0x07});
+       },
+       {{4, {7, 7}}}},
+      {"two cells widen the range",
+       [](TextScreen& s) {
+         s.setAttribute(4, 9, 0x70);
+         s.setCell(4, 3, Cell{'x', 0x07});
+       },
+       {{4, {3, 9}}}},
+      {"text running on into the next row",
+       [](TextScreen& s) {
+         s.moveCursor(2, 78);
+         s.writeText("abcd");
+       },
+       {{2, {78, 80}}, {3, {1, 1}}}},
+      {"a block",
+       [](TextScreen& s) {
+         s.writeBlock(24, 79, CellBlock{3, 3, std::vector<Cell>(9)});
+       },
+       {{24, {79, 80}}, {25, {79, 80}}}},
+      {"outside the grid", [](TextScreen& s) { s.setCell(26, 1, Cell{}); }, {}},
+      {"moving the cursor changes no cell", [](TextScreen& s) { s.moveCursor(9, 9); }, {}},
+  };
+  for (const Case& c : cases) {
+    TextScreen screen;
+    const ScreenChanges atStart = screen.takeChanges();
+    EXPECT_EQ(atStart[0], (ColumnRange{1, SCREEN_COLUMNS})) << "a new grid is all new";
+    c.draw(screen);
+    ScreenChanges expected{};
+    for (const auto& [row, range] : c.changed) {
+      expected[static_cast<std::size_t>(row - 1)] = range;
+    }
+    EXPECT_EQ(screen.takeChanges(), expected) << c.name;
+    EXPECT_EQ(screen.takeChanges(), ScreenChanges{}) << c.name;
+  }
+  TextScreen screen;
+  screen.takeChanges();
+  screen.clear();
+  EXPECT_EQ(screen.takeChanges()[SCREEN_ROWS - 1], (ColumnRange{1, SCREEN_COLUMNS}));
 }
 
 TEST(Cp437, MapsEveryCodeBothWays) {

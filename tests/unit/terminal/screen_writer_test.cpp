@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/screen_routines.h"
+#include "platform/terminal/terminal_description.h"
 #include "virtual_terminal.h"
 
 namespace {
@@ -16,8 +21,9 @@ namespace {
 struct WriterFixture {
   explicit WriterFixture(int rows = SCREEN_ROWS, int columns = SCREEN_COLUMNS,
                          VirtualTerminal::Wrap wrap = VirtualTerminal::Wrap::Deferred,
-                         WriterSettings writerSettings = {})
-      : settings(writerSettings), terminal(rows, columns, wrap) {
+                         WriterSettings writerSettings = {},
+                         VirtualTerminal::Erase erase = VirtualTerminal::Erase::CurrentBackground)
+      : settings(writerSettings), terminal(rows, columns, wrap, erase) {
     forgetShownScreen(shown, rows, columns);
   }
 
@@ -28,16 +34,22 @@ struct WriterFixture {
     return out;
   }
 
-  // The terminal shows exactly the grid, in the styles of its attributes.
+  // The terminal shows exactly the grid, in the styles of its attributes; a blank
+  // may have any foreground, which nobody can see.
   void expectTerminalShowsGrid() const {
     for (int row = 1; row <= SCREEN_ROWS; ++row) {
       for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
         const Cell& cell = screen.cell(row, column);
         const auto& shownCell = terminal.cell(row, column);
-        ASSERT_EQ(shownCell.glyph, std::string(cp437ToUtf8(cell.character)))
-            << "row " << row << " column " << column;
-        ASSERT_EQ(shownCell.style, styleOf(cell.attribute, settings.colours))
-            << "row " << row << " column " << column;
+        const std::string_view glyph = cp437ToUtf8(cell.character);
+        const TerminalStyle style = styleOf(cell.attribute, settings.colours);
+        const bool looksRight =
+            shownCell.glyph == glyph &&
+            (shownCell.style == style || (glyph == " " && drawsBlankAlike(shownCell.style, style)));
+        ASSERT_TRUE(looksRight) << "row " << row << " column " << column << ": \""
+                                << shownCell.glyph << "\" "
+                                << testing::PrintToString(shownCell.style) << " for \"" << glyph
+                                << "\" " << testing::PrintToString(style);
       }
     }
     EXPECT_FALSE(terminal.leanedOnWrap);
@@ -49,6 +61,52 @@ struct WriterFixture {
   WriterSettings settings;
   VirtualTerminal terminal;
 };
+
+// What the writer is told about the terminal types it meets most; a test below
+// checks these against the terminal descriptions.
+struct TerminalProfile {
+  const char* term;
+  ColourCapability colours;
+  bool backgroundColourErase;
+};
+
+constexpr TerminalProfile PROFILES[] = {
+    {"xterm-256color", ColourCapability::Colours256, true},
+    {"linux", ColourCapability::Colours8, true},
+    {"screen", ColourCapability::Colours16, false},
+    {"tmux-256color", ColourCapability::Colours256, false},
+    {"vt100", ColourCapability::Mono, false},
+};
+
+WriterSettings settingsFor(const TerminalProfile& profile) {
+  WriterSettings settings;
+  settings.colours = profile.colours;
+  settings.backgroundColourErase = profile.backgroundColourErase;
+  return settings;
+}
+
+// Terminals without background colour erase differ in what an erase fills with:
+// some take the current background all the same. The writer must be right on both.
+std::vector<VirtualTerminal::Erase> eraseBehaviours(const TerminalProfile& profile) {
+  if (profile.backgroundColourErase) {
+    return {VirtualTerminal::Erase::CurrentBackground};
+  }
+  return {VirtualTerminal::Erase::DefaultBackground, VirtualTerminal::Erase::CurrentBackground};
+}
+
+// Runs a test on a fresh fixture for the terminal type, once for each way its
+// erases may fill.
+void onEachEraseOf(std::string_view term, const std::function<void(WriterFixture&)>& test) {
+  const TerminalProfile& profile =
+      *std::find_if(std::begin(PROFILES), std::end(PROFILES),
+                    [term](const TerminalProfile& p) { return term == p.term; });
+  for (const auto erase : eraseBehaviours(profile)) {
+    WriterFixture f(SCREEN_ROWS, SCREEN_COLUMNS, VirtualTerminal::Wrap::Deferred,
+                    settingsFor(profile), erase);
+    SCOPED_TRACE(profile.term);
+    test(f);
+  }
+}
 
 // A coloured screen with a form field, as the dialogues draw them.
 void drawForm(TextScreen& screen) {
@@ -79,19 +137,49 @@ TEST(ScreenWriter, UnchangedScreenSendsNothing) {
   EXPECT_EQ(f.flush(), "");
 }
 
-TEST(ScreenWriter, CharacterTypedIntoAColouredFieldCostsOneByte) {
+// Typing into a coloured field and moving along it, a key at a time.
+TEST(ScreenWriter, KeysInAFieldCostAboutAByteEach) {
+  struct Step {
+    const char* key;
+    void (*apply)(TextScreen&);
+    const char* expected;
+  };
+  const Step steps[] = {
+      // The first character also brings the field's colours (the last cell drawn
+      // had the screen's); the next ones are the character alone.
+      {"S", [](TextScreen& s) { s.writeText("S"); }, "\x1b[30;47mS"},
+      {"a", [](TextScreen& s) { s.writeText("a"); }, "a"},
+      // A blank over a blank changes no cell: rewriting it moves the cursor on.
+      {"blank", [](TextScreen& s) { s.writeText(" "); }, " "},
+      {"Left", [](TextScreen& s) { s.moveCursor(3, 24); }, "\b"},
+      {"Right", [](TextScreen& s) { s.moveCursor(3, 25); }, " "},
+      {"Right again", [](TextScreen& s) { s.moveCursor(3, 26); }, " "},
+      {"Home", [](TextScreen& s) { s.moveCursor(3, 22); }, "\x1b[4D"},
+      {"End", [](TextScreen& s) { s.moveCursor(3, 33); }, "\x1b[33G"},
+  };
   WriterFixture f;
   drawForm(f.screen);
   f.flush();
-  // At the cursor, in the field's colours; the cursor moves on with the character.
-  // The first one also brings the field's colours (the last cell drawn had the
-  // screen's), the next ones are the character alone.
-  f.screen.writeText("S");
-  EXPECT_EQ(f.flush(), "\x1b[30;47mS");
-  f.screen.writeText("a");
-  EXPECT_EQ(f.flush(), "a");
-  f.screen.writeText("r");
-  EXPECT_EQ(f.flush(), "r");
+  for (const Step& step : steps) {
+    step.apply(f.screen);
+    EXPECT_EQ(f.flush(), step.expected) << step.key;
+  }
+  f.expectTerminalShowsGrid();
+}
+
+TEST(ScreenWriter, BlanksThatLookTheSameAreNotSent) {
+  WriterFixture f;
+  drawForm(f.screen);
+  f.flush();
+  // A blank line in other foregrounds on the same background: nothing to see.
+  f.screen.setColours(14, 1);
+  f.screen.moveCursor(25, 1);
+  f.screen.writeText(std::string(78, ' '));
+  f.screen.moveCursor(3, 22);
+  EXPECT_EQ(f.flush(), "");
+  // A new background shows.
+  f.screen.setAttribute(25, 5, 0x40);
+  EXPECT_EQ(f.flush(), "\x1b[25;5H\x1b[30;41m \x1b[3;22H");
   f.expectTerminalShowsGrid();
 }
 
@@ -245,33 +333,127 @@ TEST(ScreenWriter, WithoutUnicodeFramesUseAsciiLookAlikes) {
   EXPECT_NE(f.flush().find("+-+"), std::string::npos);
 }
 
-// Random drawing, flushed now and then: whatever the changes, the terminal ends up
-// showing the grid, and it is never asked to wrap.
+// A message on the bottom row, then the row blanked again: where an erase keeps the
+// row's colour it is erased, elsewhere the blanks are written.
+TEST(ScreenWriter, RowEndsAreErasedWhereTheTerminalKeepsTheirColour) {
+  struct Case {
+    const char* term;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"xterm-256color", "\x1b[25H\x1b[97;44m\x1b[K\x1b[3;22H"},
+      {"linux", "\x1b[25H\x1b[1;37;44m\x1b[K\x1b[3;22H"},
+      {"screen", "\x1b[25H\x1b[97;44m" + std::string(78, ' ') + "\x1b[3;22H"},
+      {"tmux-256color", "\x1b[25H\x1b[97;44m" + std::string(78, ' ') + "\x1b[3;22H"},
+      // No colours: the blanks are in the default colours, which any erase gives.
+      {"vt100", "\x1b[25H\x1b[0;1m\x1b[K\x1b[3;22H"},
+  };
+  for (const Case& c : cases) {
+    onEachEraseOf(c.term, [&c](WriterFixture& f) {
+      drawForm(f.screen);
+      f.flush();
+      showMessageLine(f.screen, MESSAGE_ROW, 0, 7, "Enter a track name");
+      f.screen.moveCursor(3, 22);
+      f.flush();
+      f.screen.setColours(15, 1);
+      f.screen.moveCursor(MESSAGE_ROW, 1);
+      f.screen.writeText(blankLine);
+      f.screen.moveCursor(3, 22);
+      EXPECT_EQ(f.flush(), c.expected);
+      f.expectTerminalShowsGrid();
+    });
+  }
+}
+
+// A screen that differs in most cells: where an erase gives the colour most blanks
+// have, the screen is cleared to it and only the rest is written.
+TEST(ScreenWriter, NewScreenIsClearedToItsCommonBlankWhereAnEraseCanGiveIt) {
+  struct Case {
+    const char* term;
+    std::size_t firstScreen;  // bytes
+    std::size_t nextScreen;
+    bool clears;  // the next screen starts with an erase
+  };
+  const Case cases[] = {
+      // A clear in the screen's colours, the caption, the field.
+      {"xterm-256color", 64, 980, true},
+      {"linux", 68, 980, true},
+      // Every cell, with a move at the start of each row.
+      {"screen", 2160, 2131, false},
+      {"tmux-256color", 2160, 2131, false},
+      {"vt100", 58, 976, true},
+  };
+  for (const Case& c : cases) {
+    onEachEraseOf(c.term, [&c](WriterFixture& f) {
+      drawForm(f.screen);
+      EXPECT_EQ(f.flush().size(), c.firstScreen);
+      f.expectTerminalShowsGrid();
+      // Lines on a black screen: 888 characters.
+      f.screen.setColours(7, 0);
+      f.screen.clear();
+      for (int row = 2; row <= 24; row += 2) {
+        f.screen.moveCursor(row, 3);
+        f.screen.writeText(std::string(74, '-'));
+      }
+      const std::string next = f.flush();
+      EXPECT_EQ(next.size(), c.nextScreen);
+      EXPECT_EQ(next.find("\x1b[2J") != std::string::npos, c.clears);
+      f.expectTerminalShowsGrid();
+    });
+  }
+}
+
+// Random drawing, flushed now and then: whatever the changes, every terminal ends
+// up showing the grid, and none is ever asked to wrap.
 TEST(ScreenWriter, TerminalAlwaysEndsUpShowingTheGrid) {
-  for (const auto wrap : {VirtualTerminal::Wrap::Deferred, VirtualTerminal::Wrap::Immediate}) {
-    for (const auto capability :
-         {ColourCapability::Mono, ColourCapability::Colours8, ColourCapability::Colours16}) {
-      WriterSettings settings;
-      settings.colours = capability;
-      WriterFixture f(SCREEN_ROWS, SCREEN_COLUMNS, wrap, settings);
-      std::mt19937 random(42);
-      auto pick = [&random](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random);
-      };
-      for (int round = 0; round < 100; ++round) {
-        const int changes = pick(1, 40);
-        for (int i = 0; i < changes; ++i) {
-          f.screen.setCell(pick(1, SCREEN_ROWS), pick(1, SCREEN_COLUMNS),
-                           Cell{static_cast<std::uint8_t>(pick(0, 255)),
-                                static_cast<std::uint8_t>(pick(0, 255))});
+  for (const TerminalProfile& profile : PROFILES) {
+    for (const auto erase : eraseBehaviours(profile)) {
+      for (const auto wrap : {VirtualTerminal::Wrap::Deferred, VirtualTerminal::Wrap::Immediate}) {
+        WriterFixture f(SCREEN_ROWS, SCREEN_COLUMNS, wrap, settingsFor(profile), erase);
+        std::mt19937 random(42);
+        auto pick = [&random](int low, int high) {
+          return std::uniform_int_distribution<int>(low, high)(random);
+        };
+        for (int round = 0; round < 50; ++round) {
+          switch (pick(0, 9)) {
+            case 0:  // a new screen
+              f.screen.setColours(pick(0, 15), pick(0, 7));
+              f.screen.clear();
+              break;
+            case 1:  // a row blanked from some column on
+              f.screen.setColours(pick(0, 31), pick(0, 7));
+              f.screen.moveCursor(pick(1, SCREEN_ROWS), pick(1, SCREEN_COLUMNS));
+              f.screen.writeText(std::string(static_cast<std::size_t>(pick(1, 80)), ' '));
+              break;
+            default:
+              break;
+          }
+          const int changes = pick(1, 40);
+          for (int i = 0; i < changes; ++i) {
+            f.screen.setCell(pick(1, SCREEN_ROWS), pick(1, SCREEN_COLUMNS),
+                             Cell{static_cast<std::uint8_t>(pick(0, 3) == 0 ? ' ' : pick(0, 255)),
+                                  static_cast<std::uint8_t>(pick(0, 255))});
+          }
+          f.screen.moveCursor(pick(1, SCREEN_ROWS), pick(1, SCREEN_COLUMNS));
+          f.flush();
+          ASSERT_NO_FATAL_FAILURE(f.expectTerminalShowsGrid())
+              << profile.term << " round " << round;
+          ASSERT_EQ(f.terminal.cursorRow(), f.screen.cursor().row);
+          ASSERT_EQ(f.terminal.cursorColumn(), f.screen.cursor().column);
         }
-        f.screen.moveCursor(pick(1, SCREEN_ROWS), pick(1, SCREEN_COLUMNS));
-        f.flush();
-        ASSERT_NO_FATAL_FAILURE(f.expectTerminalShowsGrid()) << "round " << round;
-        ASSERT_EQ(f.terminal.cursorRow(), f.screen.cursor().row);
-        ASSERT_EQ(f.terminal.cursorColumn(), f.screen.cursor().column);
       }
     }
+  }
+}
+
+// The profiles above are what the terminal descriptions say.
+TEST(ScreenWriter, ProfilesMatchTheTerminalDescriptions) {
+  for (const TerminalProfile& profile : PROFILES) {
+    const TerminalDescription description = describeTerminal(profile.term, -1);
+    ASSERT_EQ(description.problem, "") << profile.term;
+    EXPECT_EQ(description.backgroundColourErase, profile.backgroundColourErase) << profile.term;
+    EXPECT_EQ(colourCapability(profile.term, "", description.colours), profile.colours)
+        << profile.term;
   }
 }
 

@@ -10,18 +10,21 @@
 // A small terminal for the writer's tests: it understands the sequences the writer
 // sends and keeps cells, cursor and style. It records whether the writer ever
 // leaned on the wrap after the last column, in either of the two ways terminals
-// wrap (deferred, as xterm does, or at once).
+// wrap (deferred, as xterm does, or at once). Erasing fills with the current
+// background (background colour erase) or with the default one.
 class VirtualTerminal {
  public:
   enum class Wrap { Deferred, Immediate };
+  enum class Erase { CurrentBackground, DefaultBackground };
 
   struct VirtualCell {
     std::string glyph = " ";
     TerminalStyle style;
   };
 
-  VirtualTerminal(int rows, int columns, Wrap wrap = Wrap::Deferred)
-      : rows_(rows), columns_(columns), wrap_(wrap), cells_(rows * columns) {}
+  VirtualTerminal(int rows, int columns, Wrap wrap = Wrap::Deferred,
+                  Erase erase = Erase::CurrentBackground)
+      : rows_(rows), columns_(columns), wrap_(wrap), erase_(erase), cells_(rows * columns) {}
 
   void feed(std::string_view bytes) {
     std::size_t i = 0;
@@ -178,11 +181,14 @@ class VirtualTerminal {
     }
   }
 
-  // Erasing fills with the current background (background colour erase).
   void clear(int top, int left, int bottom, int right) {
+    TerminalStyle erased;
+    if (erase_ == Erase::CurrentBackground) {
+      erased.background = style_.background;
+    }
     for (int r = top; r <= bottom; ++r) {
       for (int c = left; c <= right; ++c) {
-        at(r, c) = VirtualCell{" ", TerminalStyle{39, style_.background, false, false, false}};
+        at(r, c) = VirtualCell{" ", erased};
       }
     }
   }
@@ -210,6 +216,7 @@ class VirtualTerminal {
   int rows_;
   int columns_;
   Wrap wrap_;
+  Erase erase_;
   std::vector<VirtualCell> cells_;
   int row_ = 1;
   int column_ = 1;
