@@ -86,15 +86,15 @@ std::string brokenScreen(const TextScreen& screen, const DisplaySettings& displa
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const std::string item = firstConfigItem(text);
+  const std::string item = handicap::firstConfigItem(text);
   requireNothingBroken(brokenItem(text, item));
-  requireNothingBroken(brokenDisplay(item, displayFor(item)));
+  requireNothingBroken(brokenDisplay(item, handicap::displayFor(item)));
 
   static const TempDirectory folder;
   HeadlessPlatform host{folder.path()};
-  writeNewFile(host.files.pathOf(CONFIG_FILE), text);
+  writeNewFile(host.files.pathOf(handicap::CONFIG_FILE), text);
   DisplaySettings display;
-  readConfiguration(host.platform, display);
+  handicap::readConfiguration(host.platform, display);
   if (size <= WHOLE_FILE) {
     requireNothingBroken(brokenDisplay(item, display));
   }

@@ -22,7 +22,7 @@
 // limits, texts in the fields' pictures) or anything a field's type can hold (the
 // whole 16-bit range, any bytes). Then come a date to step through the calendar, the
 // race date and up to 16 horses.
-namespace layout = horse_layout;
+namespace layout = handicap::horse_layout;
 
 namespace {
 
@@ -56,8 +56,8 @@ struct Values {
   std::string answer() { return formLimits ? (in.ConsumeBool() ? "Y" : "N") : text("U"); }
 };
 
-WorkingHorse horseFrom(Values& values) {
-  WorkingHorse horse;
+handicap::WorkingHorse horseFrom(Values& values) {
+  handicap::WorkingHorse horse;
   horse.name = values.text(std::string(29, 'U'));
   horse.lastDistance = values.number(1, 12);
   horse.thisDistance = values.number(1, 12);
@@ -80,17 +80,17 @@ WorkingHorse horseFrom(Values& values) {
   return horse;
 }
 
-WorkingHorse rated(const WorkingHorse& horse) {
-  Race race;
+handicap::WorkingHorse rated(const handicap::WorkingHorse& horse) {
+  handicap::Race race;
   race.workingHorse = horse;
-  rateWorkingHorse(race);
+  handicap::rateWorkingHorse(race);
   return race.workingHorse;
 }
 
 // The rating must move the right way with the values that feed it. From values the
 // forms can hold it must fit the three columns the rankings give it.
-std::string brokenRating(const WorkingHorse& horse, bool formLimits) {
-  const WorkingHorse r = rated(horse);
+std::string brokenRating(const handicap::WorkingHorse& horse, bool formLimits) {
+  const handicap::WorkingHorse r = rated(horse);
   if (r.baseRating % 2 != 0 && r.baseRating != INT16_MAX) {
     return "an odd base rating " + std::to_string(r.baseRating);
   }
@@ -98,10 +98,10 @@ std::string brokenRating(const WorkingHorse& horse, bool formLimits) {
     return "a rating of " + std::to_string(r.rating) + "-" + std::to_string(r.baseRating) +
            " from values the forms can hold";
   }
-  WorkingHorse changed = horse;
+  handicap::WorkingHorse changed = horse;
   if (horse.speedRating < INT16_MAX) {
     ++changed.speedRating;
-    const WorkingHorse faster = rated(changed);
+    const handicap::WorkingHorse faster = rated(changed);
     if (faster.rating < r.rating || faster.baseRating != r.baseRating) {
       return "a faster speed rating lowered the rating or changed the base";
     }
@@ -114,9 +114,9 @@ std::string brokenRating(const WorkingHorse& horse, bool formLimits) {
     }
   }
   changed.sex = "M";
-  const WorkingHorse male = rated(changed);
+  const handicap::WorkingHorse male = rated(changed);
   changed.sex = "F";
-  const WorkingHorse female = rated(changed);
+  const handicap::WorkingHorse female = rated(changed);
   if (male.baseRating != female.baseRating || male.rating < female.rating ||
       male.rating > female.rating + 3) {
     return "a male horse is rated other than up to 3 above a female";
@@ -127,8 +127,8 @@ std::string brokenRating(const WorkingHorse& horse, bool formLimits) {
     return "a horse without a half-mile time has a base rating";
   }
   // The message shows both numbers as they are.
-  const std::string message = ratingMessage(r);
-  const std::string_view numbers = std::string_view(message).substr(RATING_MESSAGE_LEAD.size());
+  const std::string message = handicap::ratingMessage(r);
+  const std::string_view numbers = std::string_view(message).substr(handicap::RATING_MESSAGE_LEAD.size());
   const std::size_t dash = numbers.find('-', 1);
   if (dash == std::string_view::npos || textToNumber(numbers.substr(0, dash)) != r.rating ||
       textToNumber(numbers.substr(dash + 1)) != r.baseRating) {
@@ -139,8 +139,8 @@ std::string brokenRating(const WorkingHorse& horse, bool formLimits) {
 }
 
 // The horse as the list keeps it: texts cut to their width, without trailing blanks.
-std::string brokenStoredHorse(Race& race, int slot, const WorkingHorse& horse) {
-  WorkingHorse expected = horse;
+std::string brokenStoredHorse(handicap::Race& race, int slot, const handicap::WorkingHorse& horse) {
+  handicap::WorkingHorse expected = horse;
   for (auto [text, place] : {std::pair{&expected.name, layout::name},
                              {&expected.sex, layout::sex},
                              {&expected.classMove, layout::classMove},
@@ -154,27 +154,27 @@ std::string brokenStoredHorse(Race& race, int slot, const WorkingHorse& horse) {
                              {&expected.jockeyThis, layout::jockeyThis}}) {
     *text = std::string(trimRight(std::string_view(*text).substr(0, place.width)));
   }
-  loadWorkingHorse(race, slot);
+  handicap::loadWorkingHorse(race, slot);
   if (race.workingHorse != expected) {
     return "slot " + std::to_string(slot) + " does not give back the horse stored in it";
   }
   return "";
 }
 
-int ratingIn(const HorseRecord& record) {
-  return readWholeNumber(record, layout::rating);
+int ratingIn(const handicap::HorseRecord& record) {
+  return handicap::readWholeNumber(record, layout::rating);
 }
 
-std::vector<HorseRecord> listed(const Race& race) {
+std::vector<handicap::HorseRecord> listed(const handicap::Race& race) {
   return {race.slots.entries.begin(), race.slots.entries.begin() + race.header.horseCount};
 }
 
 // Highest rating first, equal ratings in the order they had.
-std::string brokenOrder(const Race& race, std::vector<HorseRecord> before) {
-  std::stable_sort(before.begin(), before.end(), [](const HorseRecord& a, const HorseRecord& b) {
+std::string brokenOrder(const handicap::Race& race, std::vector<handicap::HorseRecord> before) {
+  std::stable_sort(before.begin(), before.end(), [](const handicap::HorseRecord& a, const handicap::HorseRecord& b) {
     return ratingIn(a) > ratingIn(b);
   });
-  const std::vector<HorseRecord> after = listed(race);
+  const std::vector<handicap::HorseRecord> after = listed(race);
   for (std::size_t i = 0; i < before.size(); ++i) {
     if (after[i].bytes != before[i].bytes) {
       return "slot " + std::to_string(i + 1) + " is out of order";
@@ -183,17 +183,17 @@ std::string brokenOrder(const Race& race, std::vector<HorseRecord> before) {
   return "";
 }
 
-int rungOf(const OddsLadder& ladder, const std::string& odds) {
+int rungOf(const handicap::OddsLadder& ladder, const std::string& odds) {
   const auto found = std::find(ladder.entries.begin(), ladder.entries.end(), odds);
   return found == ladder.entries.end() ? 0 : static_cast<int>(found - ladder.entries.begin()) + 1;
 }
 
 // Odds come from the ladder, longer down the list, one rung a step from the third
 // horse on (the last rungs are all the same odds), shared by equal ratings there.
-std::string brokenOdds(const Race& race) {
+std::string brokenOdds(const handicap::Race& race) {
   const int count = race.header.horseCount;
-  const OddsLadder& ladder = race.tables.oddsLadder;
-  const int longest = rungOf(ladder, ladder[OddsLadder::size()]);
+  const handicap::OddsLadder& ladder = race.tables.oddsLadder;
+  const int longest = rungOf(ladder, ladder[handicap::OddsLadder::size()]);
   int previous = 1;
   for (int slot = 1; slot <= count; ++slot) {
     const int rung = rungOf(ladder, race.slotOdds[slot]);
@@ -223,23 +223,23 @@ long shownAt(const std::string& line, int column, int width) {
       line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(width))));
 }
 
-std::string brokenLine(const Race& race, int slot) {
+std::string brokenLine(const handicap::Race& race, int slot) {
   const std::string& line = race.rankingLine[slot];
-  const HorseRecord& record = race.slots[slot];
-  if (line.size() != static_cast<std::size_t>(RANKING_LINE_WIDTH)) {
+  const handicap::HorseRecord& record = race.slots[slot];
+  if (line.size() != static_cast<std::size_t>(handicap::RANKING_LINE_WIDTH)) {
     return "a ranking line " + std::to_string(line.size()) + " wide";
   }
   std::string odds = race.slotOdds[slot];
   odds.resize(4, ' ');
-  if (line.substr(0, 29) != readText(record, layout::name) || line[33] != '-' ||
+  if (line.substr(0, 29) != handicap::readText(record, layout::name) || line[33] != '-' ||
       line.substr(40, 4) != odds) {
     return "the name, the dash or the odds out of place in \"" + line + "\"";
   }
   const long lastRaceDay =
-      dayNumber(race.tables.daysBeforeMonth, mmddyyOf(readText(record, layout::lastRaceDate)));
+      dayNumber(race.tables.daysBeforeMonth, handicap::mmddyyOf(handicap::readText(record, layout::lastRaceDate)));
   const long layoff = std::clamp(race.header.raceDay - lastRaceDay, -9999L, 9999L);
   const long change =
-      readWholeNumber(record, layout::thisDistance) - readWholeNumber(record, layout::lastDistance);
+      handicap::readWholeNumber(record, layout::thisDistance) - handicap::readWholeNumber(record, layout::lastDistance);
   // Each number with the column in front of its field, where a "-" may go, and the
   // largest magnitude the field shows whole. The change of distance has its "-" in
   // its first column.
@@ -249,9 +249,9 @@ std::string brokenLine(const Race& race, int slot) {
     int width;
     long most;
   } numbers[] = {
-      {readWholeNumber(record, layout::rating), 30, 4, 999},
-      {readWholeNumber(record, layout::baseRating), 35, 4, 999},
-      {readWholeNumber(record, layout::postPosition), 47, 4, 999},
+      {handicap::readWholeNumber(record, layout::rating), 30, 4, 999},
+      {handicap::readWholeNumber(record, layout::baseRating), 35, 4, 999},
+      {handicap::readWholeNumber(record, layout::postPosition), 47, 4, 999},
       {layoff, 52, 5, 9999},
       {change, 71, 3, 99},
   };
@@ -268,7 +268,7 @@ std::string brokenLine(const Race& race, int slot) {
   return "";
 }
 
-std::string brokenRanking(const Race& race, const std::vector<HorseRecord>& before) {
+std::string brokenRanking(const handicap::Race& race, const std::vector<handicap::HorseRecord>& before) {
   if (std::string broken = brokenOrder(race, before); !broken.empty()) {
     return broken;
   }
@@ -287,7 +287,7 @@ std::string brokenRanking(const Race& race, const std::vector<HorseRecord>& befo
 // year) have consecutive day numbers, in MM/DD/YY and in MMDDYYYY alike. Each month
 // of one year is checked at its first and last day, from the last day of the year
 // before.
-std::string brokenDays(FuzzedDataProvider& in, const DaysBeforeMonth& daysBeforeMonth) {
+std::string brokenDays(FuzzedDataProvider& in, const handicap::DaysBeforeMonth& daysBeforeMonth) {
   constexpr std::array<int, 12> DAYS_IN = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const auto two = [](int value) {
     return (value % 100 < 10 ? "0" : "") + std::to_string(value % 100);
@@ -298,7 +298,7 @@ std::string brokenDays(FuzzedDataProvider& in, const DaysBeforeMonth& daysBefore
   const auto step = [&](int month, int day, long daysOn) {
     const long n = dayNumber(daysBeforeMonth, two(month) + two(day) + std::to_string(year));
     const std::string date = two(month) + "/" + two(day) + "/" + two(year);
-    if (year < 2000 && dayNumber(daysBeforeMonth, mmddyyOf(date)) != n) {
+    if (year < 2000 && dayNumber(daysBeforeMonth, handicap::mmddyyOf(date)) != n) {
       broken = date + " as MM/DD/YY and as MMDDYYYY are different days";
     }
     // Beyond 2069 the day numbers are held at the 16-bit limit.
@@ -322,31 +322,31 @@ std::string brokenDays(FuzzedDataProvider& in, const DaysBeforeMonth& daysBefore
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
   Values values{in, in.ConsumeBool()};
-  Race race = startedRace();
+  handicap::Race race = startedRace();
   requireNothingBroken(brokenDays(in, race.tables.daysBeforeMonth));
 
   race.header.raceDate = values.text("88/88/88");
-  const int count = in.ConsumeIntegralInRange(0, MAX_HORSES);
+  const int count = in.ConsumeIntegralInRange(0, handicap::MAX_HORSES);
   for (int n = 1; n <= count; ++n) {
-    const WorkingHorse horse = horseFrom(values);
+    const handicap::WorkingHorse horse = horseFrom(values);
     requireNothingBroken(brokenRating(horse, values.formLimits));
     addHorse(race, rated(horse));
     requireNothingBroken(brokenStoredHorse(race, n, rated(horse)));
   }
 
-  const std::vector<HorseRecord> entered = listed(race);
-  sortHorses(race);
-  buildRankingLines(race);
+  const std::vector<handicap::HorseRecord> entered = listed(race);
+  handicap::sortHorses(race);
+  handicap::buildRankingLines(race);
   requireNothingBroken(brokenRanking(race, entered));
 
   // Taking a horse out swaps the last one into its slot before sorting again.
-  const int out = in.ConsumeIntegralInRange(-1, MAX_HORSES + 1);
-  std::vector<HorseRecord> remaining = listed(race);
+  const int out = in.ConsumeIntegralInRange(-1, handicap::MAX_HORSES + 1);
+  std::vector<handicap::HorseRecord> remaining = listed(race);
   if (out >= 1 && out <= count) {
     remaining[static_cast<std::size_t>(out - 1)] = remaining.back();
     remaining.pop_back();
   }
-  removeHorse(race, out);
+  handicap::removeHorse(race, out);
   if (race.header.horseCount != static_cast<int>(remaining.size())) {
     requireNothingBroken("taking out slot " + std::to_string(out) + " left " +
                          std::to_string(race.header.horseCount) + " horses");

@@ -17,15 +17,15 @@
 namespace {
 
 struct Reading {
-  std::optional<ScreenFile> screen;
+  std::optional<screen_driver::ScreenFile> screen;
   std::string error;
 };
 
 Reading readAs(const std::filesystem::path& path, std::string_view text) {
   writeNewFile(path, text);
   try {
-    return {readScreenFile(path), ""};
-  } catch (const ScreenFileError& error) {
+    return {screen_driver::readScreenFile(path), ""};
+  } catch (const screen_driver::ScreenFileError& error) {
     return {std::nullopt, error.what()};
   }
 }
@@ -82,11 +82,11 @@ bool validName(const std::string& name) {
          std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
-std::string brokenScreen(const ScreenFile& screen) {
+std::string brokenScreen(const screen_driver::ScreenFile& screen) {
   if (!validName(screen.monochromeName) || !validName(screen.colourName)) {
     return "a screen name that is not 1 to 8 letters and digits";
   }
-  for (std::size_t cell = 0; cell < GRID_CELLS; ++cell) {
+  for (std::size_t cell = 0; cell < screen_driver::GRID_CELLS; ++cell) {
     // Cell 0 shows as a blank, so no character of the file stands for it.
     if (screen.characters[cell] == 0) {
       return "a character 0 in cell " + std::to_string(cell);
@@ -99,7 +99,7 @@ std::string brokenScreen(const ScreenFile& screen) {
   return "";
 }
 
-bool sameScreen(const ScreenFile& a, const ScreenFile& b) {
+bool sameScreen(const screen_driver::ScreenFile& a, const screen_driver::ScreenFile& b) {
   return a.monochromeName == b.monochromeName && a.colourName == b.colourName &&
          a.characters == b.characters && a.monochromeAttributes == b.monochromeAttributes &&
          a.colourAttributes == b.colourAttributes;
