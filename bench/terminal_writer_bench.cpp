@@ -15,7 +15,7 @@
 
 namespace {
 
-void drawBackdrop(TextScreen& screen, char fill) {
+void drawBackdrop(platform::TextScreen& screen, char fill) {
   screen.setColours(15, 1);
   screen.clear();
   for (int row = 2; row <= 24; row += 2) {
@@ -24,7 +24,7 @@ void drawBackdrop(TextScreen& screen, char fill) {
   }
 }
 
-void drawField(TextScreen& screen) {
+void drawField(platform::TextScreen& screen) {
   drawBackdrop(screen, '.');
   screen.moveCursor(5, 10);
   screen.writeText("Track Name:");
@@ -35,7 +35,7 @@ void drawField(TextScreen& screen) {
 }
 
 // A framed window with a shadow, as the window library opens them.
-void drawWindow(TextScreen& screen) {
+void drawWindow(platform::TextScreen& screen) {
   const int top = 8;
   const int left = 20;
   const int rows = 10;
@@ -66,28 +66,28 @@ void drawWindow(TextScreen& screen) {
 // Times the writer taking a terminal that shows the screen `before` draws to the one
 // `change` makes of it; `earlier`, when given, was shown first (it decides the
 // colours last drawn in).
-void measure(benchmark::State& state, const std::function<void(TextScreen&)>& before,
-             const std::function<void(TextScreen&)>& change,
-             const std::function<void(TextScreen&)>& earlier = {}) {
-  WriterSettings settings;
+void measure(benchmark::State& state, const std::function<void(platform::TextScreen&)>& before,
+             const std::function<void(platform::TextScreen&)>& change,
+             const std::function<void(platform::TextScreen&)>& earlier = {}) {
+  platform::WriterSettings settings;
   settings.backgroundColourErase = state.range(0) != 0;
-  ShownScreen shownBefore;
-  forgetShownScreen(shownBefore, SCREEN_ROWS, SCREEN_COLUMNS);
-  TextScreen screen;
+  platform::ShownScreen shownBefore;
+  platform::forgetShownScreen(shownBefore, platform::SCREEN_ROWS, platform::SCREEN_COLUMNS);
+  platform::TextScreen screen;
   std::string out;
   if (earlier) {
     earlier(screen);
-    renderScreen(out, shownBefore, screen, settings);
+    platform::renderScreen(out, shownBefore, screen, settings);
   }
   before(screen);
-  renderScreen(out, shownBefore, screen, settings);
+  platform::renderScreen(out, shownBefore, screen, settings);
   change(screen);
   std::size_t bytes = 0;
   for (auto _ : state) {
-    ShownScreen shown = shownBefore;
-    TextScreen changed = screen;
+    platform::ShownScreen shown = shownBefore;
+    platform::TextScreen changed = screen;
     out.clear();
-    renderScreen(out, shown, changed, settings);
+    platform::renderScreen(out, shown, changed, settings);
     bytes = out.size();
     benchmark::DoNotOptimize(out.data());
   }
@@ -97,45 +97,45 @@ void measure(benchmark::State& state, const std::function<void(TextScreen&)>& be
 void TypedCharacter(benchmark::State& state) {
   // A character typed before this one: the terminal last drew in the field's colours.
   measure(
-      state, [](TextScreen& s) { s.writeText("A"); }, [](TextScreen& s) { s.writeText("T"); },
-      drawField);
+      state, [](platform::TextScreen& s) { s.writeText("A"); },
+      [](platform::TextScreen& s) { s.writeText("T"); }, drawField);
 }
 
 void CursorMove(benchmark::State& state) {
-  measure(state, drawField, [](TextScreen& s) { s.moveCursor(12, 40); });
+  measure(state, drawField, [](platform::TextScreen& s) { s.moveCursor(12, 40); });
 }
 
 void MessageLineBlanked(benchmark::State& state) {
   measure(
       state,
-      [](TextScreen& s) {
+      [](platform::TextScreen& s) {
         drawField(s);
-        showMessageLine(s, MESSAGE_ROW, 0, 7, "Enter the name of the track");
+        platform::showMessageLine(s, platform::MESSAGE_ROW, 0, 7, "Enter the name of the track");
         s.moveCursor(5, 25);
       },
-      [](TextScreen& s) {
+      [](platform::TextScreen& s) {
         s.setColours(15, 1);
-        s.moveCursor(MESSAGE_ROW, 1);
-        s.writeText(blankLine);
+        s.moveCursor(platform::MESSAGE_ROW, 1);
+        s.writeText(platform::blankLine);
         s.moveCursor(5, 25);
       });
 }
 
 void WindowOpening(benchmark::State& state) {
   measure(
-      state, [](TextScreen& s) { drawBackdrop(s, '.'); }, drawWindow);
+      state, [](platform::TextScreen& s) { drawBackdrop(s, '.'); }, drawWindow);
 }
 
 void WholeNewScreen(benchmark::State& state) {
   measure(
-      state, [](TextScreen& s) { drawBackdrop(s, '.'); },
-      [](TextScreen& s) {
+      state, [](platform::TextScreen& s) { drawBackdrop(s, '.'); },
+      [](platform::TextScreen& s) {
         s.setColours(7, 0);
         s.clear();
-        for (int row = 1; row <= SCREEN_ROWS; ++row) {
+        for (int row = 1; row <= platform::SCREEN_ROWS; ++row) {
           s.moveCursor(row, 1);
           std::string line;
-          for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+          for (int column = 0; column < platform::SCREEN_COLUMNS; ++column) {
             line += static_cast<char>('A' + (row + column) % 26);
           }
           s.setColours(row % 16, (row / 3) % 8);
@@ -146,11 +146,11 @@ void WholeNewScreen(benchmark::State& state) {
 
 void NewFormScreen(benchmark::State& state) {
   measure(
-      state, [](TextScreen& s) { drawBackdrop(s, '.'); }, drawField);
+      state, [](platform::TextScreen& s) { drawBackdrop(s, '.'); }, drawField);
 }
 
 void UnchangedScreen(benchmark::State& state) {
-  measure(state, drawField, [](TextScreen&) {});
+  measure(state, drawField, [](platform::TextScreen&) {});
 }
 
 }  // namespace

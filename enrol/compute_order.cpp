@@ -48,7 +48,7 @@ void choosePayment(OrderRecord& order) {
 
 }  // namespace
 
-void computeOrder(TextScreen& screen, OrderRecord& order) {
+void computeOrder(platform::TextScreen& screen, OrderRecord& order) {
   tallyProducts(order);
   showFeeTotal(screen, order);
   order.mediumText = boxTicked(order, order_field::DISK_525) ? "5.25 inch" : "3.5 inch";

@@ -7,6 +7,6 @@ namespace enrol {
 
 // Works out the ticked products, their prices and the fee total, the medium and the
 // payment from the order's field texts, and shows the fee total.
-void computeOrder(TextScreen& screen, OrderRecord& order);
+void computeOrder(platform::TextScreen& screen, OrderRecord& order);
 
 }  // namespace enrol

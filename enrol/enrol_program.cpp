@@ -37,18 +37,18 @@ EnrolStep confirmOrder(EnrolProgram& program) {
 }
 
 EnrolStep printOrder(EnrolProgram& program) {
-  Platform& platform = program.platform;
+  platform::Platform& platform = program.platform;
   showPrompt(platform, "Print The Registration Form? (Y/N)", " ");
   readYesNo(platform.keyboard, program.order);
   if (program.order.no) {
     return EnrolStep::Exit;
   }
   showPrompt(platform, "Be Sure Printer Is On Line.", "Strike Any Key to Print.");
-  waitAnyKey(platform.keyboard);
+  platform::waitAnyKey(platform.keyboard);
   if (!printOrderForm(platform.printer, program.order)) {
     // Nothing was printed, so there is no copy to repeat: offer the print again.
     showPrompt(platform, "Could Not Print the Form!", "Strike Any Key To Continue.");
-    waitAnyKey(platform.keyboard);
+    platform::waitAnyKey(platform.keyboard);
     return EnrolStep::Print;
   }
   showPrompt(platform, "Registration Form Printed!", "Print Another Copy? (Y/N)");
@@ -78,7 +78,7 @@ EnrolStep runStep(EnrolProgram& program, EnrolStep step) {
   return EnrolStep::Done;
 }
 
-void clearToTopLeft(TextScreen& screen) {
+void clearToTopLeft(platform::TextScreen& screen) {
   screen.setColours(7, 0);
   screen.clear();
   screen.moveCursor(1, 1);
@@ -86,7 +86,7 @@ void clearToTopLeft(TextScreen& screen) {
 
 // The order form draws its own background and sets no border; the message line is
 // left alone between field edits.
-forms::FormPolicy formPolicy(Platform& platform) {
+forms::FormPolicy formPolicy(platform::Platform& platform) {
   forms::FormPolicy policy;
   policy.maxFields = MAX_FORM_FIELDS;
   policy.drawBackground = [&platform](std::string_view) { drawOrderBackground(platform.screen); };
@@ -95,12 +95,12 @@ forms::FormPolicy formPolicy(Platform& platform) {
 
 }  // namespace
 
-EnrolProgram::EnrolProgram(Platform& platform)
+EnrolProgram::EnrolProgram(platform::Platform& platform)
     : platform(platform),
       engine(platform, formPolicy(platform)),
       orderForm(makeOrderForm(order, platform)) {}
 
-void runEnrol(Platform& platform) {
+void runEnrol(platform::Platform& platform) {
   EnrolProgram program(platform);
   clearToTopLeft(platform.screen);
   platform.screen.showCursor(false);

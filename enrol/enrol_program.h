@@ -11,11 +11,11 @@ inline constexpr int MAX_FORM_FIELDS = 20;
 
 // The order form program's state for one run.
 struct EnrolProgram {
-  explicit EnrolProgram(Platform& platform);
+  explicit EnrolProgram(platform::Platform& platform);
   EnrolProgram(const EnrolProgram&) = delete;
   EnrolProgram& operator=(const EnrolProgram&) = delete;
 
-  Platform& platform;
+  platform::Platform& platform;
   forms::FormEngine engine;
   OrderRecord order;
   forms::FormDef orderForm;
@@ -24,6 +24,6 @@ struct EnrolProgram {
 
 // The whole order form dialogue, from the first edit of the form to the confirmed
 // exit; the screen is left cleared with the cursor at row 1, column 1.
-void runEnrol(Platform& platform);
+void runEnrol(platform::Platform& platform);
 
 }  // namespace enrol

@@ -9,5 +9,5 @@ int main(int argc, char** argv) {
   if (command.request != CommandRequest::Run) {
     return answerWithoutTerminal(command, {"enrol", enrol::enrolUsage(), PROGRAM_VERSION});
   }
-  return runOnTerminal("enrol", argc, argv, enrol::runEnrol);
+  return platform::runOnTerminal("enrol", argc, argv, enrol::runEnrol);
 }

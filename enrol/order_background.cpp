@@ -33,16 +33,16 @@ void putChar(std::string& row, int column, char c) {
 }
 
 std::string ruleRow(char left, char right) {
-  std::string row(SCREEN_COLUMNS, HORIZONTAL);
+  std::string row(platform::SCREEN_COLUMNS, HORIZONTAL);
   putChar(row, 1, left);
-  putChar(row, SCREEN_COLUMNS, right);
+  putChar(row, platform::SCREEN_COLUMNS, right);
   return row;
 }
 
 std::string openRow() {
-  std::string row(SCREEN_COLUMNS, ' ');
+  std::string row(platform::SCREEN_COLUMNS, ' ');
   putChar(row, 1, VERTICAL);
-  putChar(row, SCREEN_COLUMNS, VERTICAL);
+  putChar(row, platform::SCREEN_COLUMNS, VERTICAL);
   return row;
 }
 
@@ -55,11 +55,11 @@ std::string panelRow() {
 // A divider of the right panel only.
 std::string panelDividerRow() {
   std::string row = openRow();
-  for (int column = PANEL_COLUMN + 1; column < SCREEN_COLUMNS; ++column) {
+  for (int column = PANEL_COLUMN + 1; column < platform::SCREEN_COLUMNS; ++column) {
     putChar(row, column, HORIZONTAL);
   }
   putChar(row, PANEL_COLUMN, LEFT_T);
-  putChar(row, SCREEN_COLUMNS, RIGHT_T);
+  putChar(row, platform::SCREEN_COLUMNS, RIGHT_T);
   return row;
 }
 
@@ -130,7 +130,7 @@ std::array<std::string, BACKGROUND_ROWS> orderBackgroundRows() {
   return rows;
 }
 
-void drawOrderBackground(TextScreen& screen) {
+void drawOrderBackground(platform::TextScreen& screen) {
   screen.setColours(15, 0);
   screen.clear();
   const auto rows = orderBackgroundRows();

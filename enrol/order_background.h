@@ -16,6 +16,6 @@ inline constexpr int BACKGROUND_ROWS = 24;
 std::array<std::string, BACKGROUND_ROWS> orderBackgroundRows();
 
 // Clears the screen and writes the 24 rows from column 1.
-void drawOrderBackground(TextScreen& screen);
+void drawOrderBackground(platform::TextScreen& screen);
 
 }  // namespace enrol

@@ -30,20 +30,21 @@ const std::vector<std::string> ORDER_FIELD_ROWS = {
     R"(46,15,1,"C","U",,,0,7,0)",
 };
 
-forms::FieldDecision rejectField(Platform& platform, const OrderFieldRejection& rejection) {
+forms::FieldDecision rejectField(platform::Platform& platform,
+                                 const OrderFieldRejection& rejection) {
   showPrompt(platform, rejection.message, rejection.continueText);
-  waitAnyKey(platform.keyboard);
+  platform::waitAnyKey(platform.keyboard);
   clearPrompt(platform.screen);
   return forms::FieldDecision::goTo(rejection.nextField);
 }
 
 }  // namespace
 
-forms::FormDef makeOrderForm(OrderRecord& order, Platform& platform) {
+forms::FormDef makeOrderForm(OrderRecord& order, platform::Platform& platform) {
   forms::FormDef form;
   form.formNumber = ORDER_FORM_NUMBER;
   form.fieldCount = ORDER_FIELD_COUNT;
-  form.exitKeys = std::string(1, static_cast<char>(keys::ESC));
+  form.exitKeys = std::string(1, static_cast<char>(platform::keys::ESC));
   form.fieldRows = ORDER_FIELD_ROWS;
   form.loadDefaults = [&order] { loadOrderDefaults(order); };
   form.recordToFields = [&order](forms::FieldTexts& texts) {

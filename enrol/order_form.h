@@ -11,6 +11,6 @@ namespace enrol {
 inline constexpr int ORDER_FORM_NUMBER = 1;
 
 // The hooks work on the order and draw on the platform; both must outlive the form.
-forms::FormDef makeOrderForm(OrderRecord& order, Platform& platform);
+forms::FormDef makeOrderForm(OrderRecord& order, platform::Platform& platform);
 
 }  // namespace enrol

@@ -124,7 +124,7 @@ std::string orderFormText(const OrderRecord& order) {
   return page;
 }
 
-bool printOrderForm(Printer& printer, const OrderRecord& order) {
+bool printOrderForm(platform::Printer& printer, const OrderRecord& order) {
   return printer.print(orderFormText(order));
 }
 

@@ -24,6 +24,6 @@ void printCentred(std::string& page, std::string_view text);
 std::string orderFormText(const OrderRecord& order);
 
 // Hands one copy to the printer at once. False when it could not be printed.
-bool printOrderForm(Printer& printer, const OrderRecord& order);
+bool printOrderForm(platform::Printer& printer, const OrderRecord& order);
 
 }  // namespace enrol

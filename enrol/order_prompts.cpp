@@ -20,8 +20,8 @@ int promptColumn(std::string_view line) {
 
 }  // namespace
 
-void showPrompt(Platform& platform, std::string_view line1, std::string_view line2) {
-  TextScreen& screen = platform.screen;
+void showPrompt(platform::Platform& platform, std::string_view line1, std::string_view line2) {
+  platform::TextScreen& screen = platform.screen;
   clearPrompt(screen);
   screen.setColours(15, 0);
   platform.sound.beep();
@@ -32,7 +32,7 @@ void showPrompt(Platform& platform, std::string_view line1, std::string_view lin
   screen.showCursor(false);
 }
 
-void clearPrompt(TextScreen& screen) {
+void clearPrompt(platform::TextScreen& screen) {
   const std::string blanks(PROMPT_WIDTH, ' ');
   screen.setColours(7, 0);
   screen.moveCursor(PROMPT_ROW_1, 2);
@@ -41,14 +41,14 @@ void clearPrompt(TextScreen& screen) {
   screen.writeText(blanks);
 }
 
-void clearStatusLine(TextScreen& screen) {
+void clearStatusLine(platform::TextScreen& screen) {
   screen.setColours(7, 0);
-  screen.moveCursor(MESSAGE_ROW, 1);
-  screen.writeText(blankLine);
+  screen.moveCursor(platform::MESSAGE_ROW, 1);
+  screen.writeText(platform::blankLine);
 }
 
-void readYesNo(Keyboard& keyboard, OrderRecord& order) {
-  order.yes = waitYesNoKey(keyboard) == 'Y';
+void readYesNo(platform::Keyboard& keyboard, OrderRecord& order) {
+  order.yes = platform::waitYesNoKey(keyboard) == 'Y';
   order.no = !order.yes;
 }
 
@@ -58,7 +58,7 @@ std::string moneyText(float value) {
   return text;
 }
 
-void showFeeTotal(TextScreen& screen, const OrderRecord& order) {
+void showFeeTotal(platform::TextScreen& screen, const OrderRecord& order) {
   screen.setColours(0, 7);
   screen.moveCursor(FEE_TOTAL_ROW, FEE_TOTAL_COLUMN);
   screen.writeText(moneyText(order.feeTotal));

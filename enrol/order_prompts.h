@@ -18,17 +18,17 @@ inline constexpr int FEE_TOTAL_COLUMN = 71;
 
 // Clears the prompt area, beeps and shows the two lines in bright white on black;
 // the cursor is hidden.
-void showPrompt(Platform& platform, std::string_view line1, std::string_view line2);
-void clearPrompt(TextScreen& screen);
+void showPrompt(platform::Platform& platform, std::string_view line1, std::string_view line2);
+void clearPrompt(platform::TextScreen& screen);
 // Blanks the message line the form engine leaves behind.
-void clearStatusLine(TextScreen& screen);
+void clearStatusLine(platform::TextScreen& screen);
 
 // Waits for Y or N in either case, ignoring every other key, and sets the yes and
 // no flags of the order.
-void readYesNo(Keyboard& keyboard, OrderRecord& order);
+void readYesNo(platform::Keyboard& keyboard, OrderRecord& order);
 
 // A money value in the picture "####.##".
 std::string moneyText(float value);
-void showFeeTotal(TextScreen& screen, const OrderRecord& order);
+void showFeeTotal(platform::TextScreen& screen, const OrderRecord& order);
 
 }  // namespace enrol

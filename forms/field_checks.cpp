@@ -178,15 +178,16 @@ void checkField(FormEngine& engine) {
 }
 
 void showFieldMessage(FormEngine& engine, std::string_view message) {
-  TextScreen& screen = engine.platform.screen;
+  platform::TextScreen& screen = engine.platform.screen;
   engine.messageShown = true;
   engine.platform.sound.tone(500, 1);
-  const long column =
-      std::max(1L, roundHalfEven((SCREEN_COLUMNS + 1 - static_cast<double>(message.size())) / 2));
-  screen.moveCursor(MESSAGE_ROW, static_cast<int>(column));
+  const long column = std::max(
+      1L, roundHalfEven((platform::SCREEN_COLUMNS + 1 - static_cast<double>(message.size())) / 2));
+  screen.moveCursor(platform::MESSAGE_ROW, static_cast<int>(column));
   screen.showCursor(false);
   screen.setColours(0, 7);
-  screen.writeText(message.substr(0, static_cast<std::size_t>(SCREEN_COLUMNS + 1 - column)));
+  screen.writeText(
+      message.substr(0, static_cast<std::size_t>(platform::SCREEN_COLUMNS + 1 - column)));
   if (engine.currentField >= 1 && engine.currentField <= engine.fieldCount) {
     screen.moveCursor(engine.fields[static_cast<std::size_t>(engine.currentField)].row,
                       engine.cursorColumn);

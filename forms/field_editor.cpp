@@ -68,10 +68,10 @@ void startFieldEdit(FormEngine& engine) {
 // The message goes with the next key. The cursor goes back to its cell so that a
 // key which does nothing leaves it where the user can see it.
 void clearFieldMessage(FormEngine& engine) {
-  TextScreen& screen = engine.platform.screen;
+  platform::TextScreen& screen = engine.platform.screen;
   engine.messageShown = false;
   screen.setColours(7, 0);
-  screen.moveCursor(MESSAGE_ROW, 1);
+  screen.moveCursor(platform::MESSAGE_ROW, 1);
   screen.writeText(MESSAGE_BLANKS);
   placeCursor(engine);
 }
@@ -211,33 +211,33 @@ void storeTyped(FormEngine& engine, char typed) {
   }
 }
 
-bool isSpecialKey(Key key) {
-  return key.extended() || key.character == keys::BACKSPACE || key.character == keys::ENTER ||
-         key.character == keys::ESC;
+bool isSpecialKey(platform::Key key) {
+  return key.extended() || key.character == platform::keys::BACKSPACE ||
+         key.character == platform::keys::ENTER || key.character == platform::keys::ESC;
 }
 
 bool actOnSpecialKey(FormEngine& engine, std::uint8_t key) {
   switch (key) {
-    case keys::SCAN_RIGHT:
+    case platform::keys::SCAN_RIGHT:
       return cursorRight(engine);
-    case keys::SCAN_LEFT:
-    case keys::BACKSPACE:
+    case platform::keys::SCAN_LEFT:
+    case platform::keys::BACKSPACE:
       return cursorLeft(engine);
-    case keys::SCAN_UP:
+    case platform::keys::SCAN_UP:
       return previousField(engine);
-    case keys::SCAN_DOWN:
-    case keys::ENTER:
+    case platform::keys::SCAN_DOWN:
+    case platform::keys::ENTER:
       return nextField(engine);
-    case keys::SCAN_HOME:
+    case platform::keys::SCAN_HOME:
       firstEditableCell(engine);
       return false;
-    case keys::SCAN_END:
+    case platform::keys::SCAN_END:
       lastEditableCell(engine);
       return false;
-    case keys::SCAN_INS:
+    case platform::keys::SCAN_INS:
       insertCell(engine);
       return afterInsertOrDelete(engine);
-    case keys::SCAN_DEL:
+    case platform::keys::SCAN_DEL:
       deleteCell(engine);
       return afterInsertOrDelete(engine);
     default:  // function keys, Esc and the rest do nothing unless they are exit keys
@@ -247,15 +247,15 @@ bool actOnSpecialKey(FormEngine& engine, std::uint8_t key) {
 
 // Returns nothing for a key that is ignored (the next key is read at once), else
 // whether the edit of the field has ended.
-std::optional<bool> actOnKey(FormEngine& engine, Key key) {
+std::optional<bool> actOnKey(FormEngine& engine, platform::Key key) {
   if (isSpecialKey(key)) {
     const std::uint8_t last = key.lastCharacter();
     if (isNumeric(engine)) {
-      if (last == keys::SCAN_HOME || last == keys::SCAN_END) {
+      if (last == platform::keys::SCAN_HOME || last == platform::keys::SCAN_END) {
         return std::nullopt;
       }
-      if (last == keys::SCAN_INS || last == keys::SCAN_LEFT || last == keys::SCAN_RIGHT ||
-          last == keys::BACKSPACE) {
+      if (last == platform::keys::SCAN_INS || last == platform::keys::SCAN_LEFT ||
+          last == platform::keys::SCAN_RIGHT || last == platform::keys::BACKSPACE) {
         engine.freshNumber = false;
         engine.overtypeNumber = true;
       }
@@ -288,7 +288,7 @@ std::optional<bool> actOnKey(FormEngine& engine, Key key) {
 void editCurrentField(FormEngine& engine) {
   startFieldEdit(engine);
   for (;;) {
-    const Key key = engine.platform.keyboard.read();
+    const platform::Key key = engine.platform.keyboard.read();
     if (engine.messageShown) {
       clearFieldMessage(engine);
     }

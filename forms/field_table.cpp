@@ -152,8 +152,8 @@ void requireUsableField(const FieldDef& field) {
   if (field.width < 1 || static_cast<int>(field.picture.size()) != field.width) {
     throw std::invalid_argument("the width must be the picture's length, at least 1");
   }
-  if (field.row < 1 || field.row >= SCREEN_ROWS || field.column < 1 ||
-      field.column + field.width - 1 > SCREEN_COLUMNS) {
+  if (field.row < 1 || field.row >= platform::SCREEN_ROWS || field.column < 1 ||
+      field.column + field.width - 1 > platform::SCREEN_COLUMNS) {
     throw std::invalid_argument("the field must lie on rows 1-24 within the 80 columns");
   }
   if (!isEditableCell(field, 1)) {

@@ -30,10 +30,10 @@ void setUpForm(FormEngine& engine, const FormDef& form) {
 
 // Blanking the line takes any check message away with it.
 void blankMessageLine(FormEngine& engine) {
-  TextScreen& screen = engine.platform.screen;
+  platform::TextScreen& screen = engine.platform.screen;
   screen.setColours(7, 0);
-  screen.moveCursor(MESSAGE_ROW, 1);
-  screen.writeText(blankLine);
+  screen.moveCursor(platform::MESSAGE_ROW, 1);
+  screen.writeText(platform::blankLine);
   engine.messageShown = false;
 }
 
@@ -59,7 +59,7 @@ void editFields(FormEngine& engine, const FormDef& form) {
 // message shown.
 bool checkAllFields(FormEngine& engine) {
   blankMessageLine(engine);
-  engine.platform.screen.moveCursor(MESSAGE_ROW, 15);
+  engine.platform.screen.moveCursor(platform::MESSAGE_ROW, 15);
   engine.platform.screen.writeText(CHECKING_FIELDS_TEXT);
   for (int n = 1; n <= engine.fieldCount; ++n) {
     engine.currentField = n;
@@ -73,14 +73,14 @@ bool checkAllFields(FormEngine& engine) {
 
 }  // namespace
 
-FormEngine::FormEngine(Platform& platform, FormPolicy policy)
+FormEngine::FormEngine(platform::Platform& platform, FormPolicy policy)
     : platform(platform),
       policy(std::move(policy)),
       fields(static_cast<std::size_t>(this->policy.maxFields) + 1),
       fieldText(static_cast<std::size_t>(this->policy.maxFields) + 1) {}
 
 void editForm(FormEngine& engine, const FormDef& form, bool resetToDefaults) {
-  TextScreen& screen = engine.platform.screen;
+  platform::TextScreen& screen = engine.platform.screen;
   if (engine.lastFormShown != form.formNumber) {
     setUpForm(engine, form);
   }
@@ -124,7 +124,7 @@ void forgetLastForm(FormEngine& engine) {
 
 void showField(FormEngine& engine, int n) {
   const FieldDef& field = engine.fields[static_cast<std::size_t>(n)];
-  TextScreen& screen = engine.platform.screen;
+  platform::TextScreen& screen = engine.platform.screen;
   screen.setColours(field.foreColor, field.backColor);
   screen.moveCursor(field.row, field.column);
   screen.showCursor(false);

@@ -68,9 +68,9 @@ struct FormDef {
 // One per program, alive for the whole run. Field arrays count from 1; index 0 is
 // unused.
 struct FormEngine {
-  FormEngine(Platform& platform, FormPolicy policy);
+  FormEngine(platform::Platform& platform, FormPolicy policy);
 
-  Platform& platform;
+  platform::Platform& platform;
   const FormPolicy policy;
 
   std::optional<int> lastFormShown;  // formNumber of the form whose background is up

@@ -56,7 +56,7 @@ std::string brokenItem(std::string_view text, const std::string& item) {
   return "";
 }
 
-std::string brokenDisplay(const std::string& item, const DisplaySettings& display) {
+std::string brokenDisplay(const std::string& item, const platform::DisplaySettings& display) {
   if (display.colourDisplay != (item == "C")) {
     return "the item \"" + item + "\" chose the wrong monitor type";
   }
@@ -67,14 +67,15 @@ std::string brokenDisplay(const std::string& item, const DisplaySettings& displa
   return "";
 }
 
-std::string brokenScreen(const TextScreen& screen, const DisplaySettings& display) {
-  const std::uint8_t attribute = makeAttribute(display.screenFore, display.screenBack);
+std::string brokenScreen(const platform::TextScreen& screen,
+                         const platform::DisplaySettings& display) {
+  const std::uint8_t attribute = platform::makeAttribute(display.screenFore, display.screenBack);
   if (screen.currentAttribute() != attribute || screen.border() != display.screenBorder) {
     return "the screen colours are not the display's";
   }
-  for (int row = 1; row <= SCREEN_ROWS; ++row) {
-    for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
-      if (screen.cell(row, column) != Cell{' ', attribute}) {
+  for (int row = 1; row <= platform::SCREEN_ROWS; ++row) {
+    for (int column = 1; column <= platform::SCREEN_COLUMNS; ++column) {
+      if (screen.cell(row, column) != platform::Cell{' ', attribute}) {
         return "the screen was not cleared in the display's colours";
       }
     }
@@ -91,9 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   requireNothingBroken(brokenDisplay(item, handicap::displayFor(item)));
 
   static const TempDirectory folder;
-  HeadlessPlatform host{folder.path()};
+  platform::HeadlessPlatform host{folder.path()};
   writeNewFile(host.files.pathOf(handicap::CONFIG_FILE), text);
-  DisplaySettings display;
+  platform::DisplaySettings display;
   handicap::readConfiguration(host.platform, display);
   if (size <= WHOLE_FILE) {
     requireNothingBroken(brokenDisplay(item, display));

@@ -14,30 +14,31 @@ namespace {
 
 using namespace forms::form_harness;
 
-constexpr std::array<Key, 20> SPECIAL = {keys::LEFT,
-                                         keys::RIGHT,
-                                         keys::UP,
-                                         keys::DOWN,
-                                         keys::HOME,
-                                         keys::END,
-                                         keys::INS,
-                                         keys::DEL,
-                                         keys::ENTER_KEY,
-                                         keys::BACKSPACE_KEY,
-                                         keys::F(1),
-                                         keys::F(10),
-                                         keys::PGDN,
-                                         keys::PGUP,
-                                         keys::TAB_KEY,
-                                         keys::ESC_KEY,
-                                         extendedKey(keys::SCAN_SHIFT_TAB),
-                                         keys::F(12),
-                                         keys::F(5),
-                                         Key{200, 0}};
+constexpr std::array<platform::Key, 20> SPECIAL = {
+    platform::keys::LEFT,
+    platform::keys::RIGHT,
+    platform::keys::UP,
+    platform::keys::DOWN,
+    platform::keys::HOME,
+    platform::keys::END,
+    platform::keys::INS,
+    platform::keys::DEL,
+    platform::keys::ENTER_KEY,
+    platform::keys::BACKSPACE_KEY,
+    platform::keys::F(1),
+    platform::keys::F(10),
+    platform::keys::PGDN,
+    platform::keys::PGUP,
+    platform::keys::TAB_KEY,
+    platform::keys::ESC_KEY,
+    platform::extendedKey(platform::keys::SCAN_SHIFT_TAB),
+    platform::keys::F(12),
+    platform::keys::F(5),
+    platform::Key{200, 0}};
 
-Key keyOf(std::uint8_t byte) {
+platform::Key keyOf(std::uint8_t byte) {
   if (byte >= 0x20 && byte < 0x7F) {
-    return charKey(static_cast<char>(byte));
+    return platform::charKey(static_cast<char>(byte));
   }
   return SPECIAL[byte % SPECIAL.size()];
 }
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (data[0] % 2 == 0) {
     // A policy that clears the message line after each field edit, as a program may.
     harness.afterFieldEdit = [&harness] {
-      showMessageLine(harness.host.screen, MESSAGE_ROW, 15, 1, "  ");
+      platform::showMessageLine(harness.host.screen, platform::MESSAGE_ROW, 15, 1, "  ");
     };
   }
   // A leave hook that sends the user elsewhere, as the programs' own hooks may.
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 1; i < size; ++i) {
     harness.host.keyboard.scriptKey(keyOf(data[i]));
   }
-  harness.host.keyboard.onRead = [&harness](Key) {
+  harness.host.keyboard.onRead = [&harness](platform::Key) {
     requireNothingBroken(form_invariants::brokenFormInvariant(harness));
   };
   // Each finished form starts again on the keys left, until they run out.

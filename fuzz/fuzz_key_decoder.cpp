@@ -30,8 +30,8 @@ constexpr std::uint8_t LITERAL = 0xFC;
 // The longest escape sequence the decoder keeps, with its final byte.
 constexpr std::size_t MOST_HELD = 17;
 
-constexpr Key CTRL_C = Key{3, 0};
-constexpr Key CTRL_Z = Key{26, 0};
+constexpr platform::Key CTRL_C = platform::Key{3, 0};
+constexpr platform::Key CTRL_Z = platform::Key{26, 0};
 
 // The scan codes of the extended keys a PC keyboard gives.
 std::bitset<256> dosScanCodes() {
@@ -41,17 +41,19 @@ std::bitset<256> dosScanCodes() {
       known.set(static_cast<std::size_t>(scan));
     }
   };
-  range(keys::SCAN_SHIFT_TAB, keys::SCAN_SHIFT_TAB);
-  range(16, 25);              // Alt+Q to Alt+P
-  range(30, 38);              // Alt+A to Alt+L
-  range(44, 50);              // Alt+Z to Alt+M
-  range(keys::SCAN_F1, 113);  // F1-F10, then with Shift, Ctrl and Alt
+  range(platform::keys::SCAN_SHIFT_TAB, platform::keys::SCAN_SHIFT_TAB);
+  range(16, 25);                        // Alt+Q to Alt+P
+  range(30, 38);                        // Alt+A to Alt+L
+  range(44, 50);                        // Alt+Z to Alt+M
+  range(platform::keys::SCAN_F1, 113);  // F1-F10, then with Shift, Ctrl and Alt
   for (const std::uint8_t scan :
-       {keys::SCAN_HOME, keys::SCAN_UP, keys::SCAN_PGUP, keys::SCAN_LEFT, keys::SCAN_RIGHT,
-        keys::SCAN_END, keys::SCAN_DOWN, keys::SCAN_PGDN, keys::SCAN_INS, keys::SCAN_DEL}) {
+       {platform::keys::SCAN_HOME, platform::keys::SCAN_UP, platform::keys::SCAN_PGUP,
+        platform::keys::SCAN_LEFT, platform::keys::SCAN_RIGHT, platform::keys::SCAN_END,
+        platform::keys::SCAN_DOWN, platform::keys::SCAN_PGDN, platform::keys::SCAN_INS,
+        platform::keys::SCAN_DEL}) {
     range(scan, scan);
   }
-  range(keys::SCAN_F11, 140);  // F11 and F12, then with Shift, Ctrl and Alt
+  range(platform::keys::SCAN_F11, 140);  // F11 and F12, then with Shift, Ctrl and Alt
   return known;
 }
 
@@ -61,37 +63,37 @@ const std::bitset<256> DOS_SCAN_CODES = dosScanCodes();
 // DOS key whatever was open before it.
 struct CursesKey {
   int code;
-  Key key;
+  platform::Key key;
 };
 const std::array<CursesKey, 25> PROGRAM_KEYS = {{
-    {KEY_UP, keys::UP},
-    {KEY_DOWN, keys::DOWN},
-    {KEY_LEFT, keys::LEFT},
-    {KEY_RIGHT, keys::RIGHT},
-    {KEY_HOME, keys::HOME},
-    {KEY_END, keys::END},
-    {KEY_PPAGE, keys::PGUP},
-    {KEY_NPAGE, keys::PGDN},
-    {KEY_IC, keys::INS},
-    {KEY_DC, keys::DEL},
-    {KEY_BTAB, extendedKey(keys::SCAN_SHIFT_TAB)},
-    {KEY_ENTER, keys::ENTER_KEY},
-    {KEY_BACKSPACE, keys::BACKSPACE_KEY},
-    {KEY_F(1), keys::F(1)},
-    {KEY_F(2), keys::F(2)},
-    {KEY_F(3), keys::F(3)},
-    {KEY_F(4), keys::F(4)},
-    {KEY_F(5), keys::F(5)},
-    {KEY_F(6), keys::F(6)},
-    {KEY_F(7), keys::F(7)},
-    {KEY_F(8), keys::F(8)},
-    {KEY_F(9), keys::F(9)},
-    {KEY_F(10), keys::F(10)},
-    {KEY_F(11), extendedKey(keys::SCAN_F11)},
-    {KEY_F(12), extendedKey(keys::SCAN_F12)},
+    {KEY_UP, platform::keys::UP},
+    {KEY_DOWN, platform::keys::DOWN},
+    {KEY_LEFT, platform::keys::LEFT},
+    {KEY_RIGHT, platform::keys::RIGHT},
+    {KEY_HOME, platform::keys::HOME},
+    {KEY_END, platform::keys::END},
+    {KEY_PPAGE, platform::keys::PGUP},
+    {KEY_NPAGE, platform::keys::PGDN},
+    {KEY_IC, platform::keys::INS},
+    {KEY_DC, platform::keys::DEL},
+    {KEY_BTAB, platform::extendedKey(platform::keys::SCAN_SHIFT_TAB)},
+    {KEY_ENTER, platform::keys::ENTER_KEY},
+    {KEY_BACKSPACE, platform::keys::BACKSPACE_KEY},
+    {KEY_F(1), platform::keys::F(1)},
+    {KEY_F(2), platform::keys::F(2)},
+    {KEY_F(3), platform::keys::F(3)},
+    {KEY_F(4), platform::keys::F(4)},
+    {KEY_F(5), platform::keys::F(5)},
+    {KEY_F(6), platform::keys::F(6)},
+    {KEY_F(7), platform::keys::F(7)},
+    {KEY_F(8), platform::keys::F(8)},
+    {KEY_F(9), platform::keys::F(9)},
+    {KEY_F(10), platform::keys::F(10)},
+    {KEY_F(11), platform::extendedKey(platform::keys::SCAN_F11)},
+    {KEY_F(12), platform::extendedKey(platform::keys::SCAN_F12)},
 }};
 
-std::optional<Key> programKeyOf(int code) {
+std::optional<platform::Key> programKeyOf(int code) {
   for (const CursesKey& entry : PROGRAM_KEYS) {
     if (entry.code == code) {
       return entry.key;
@@ -100,19 +102,19 @@ std::optional<Key> programKeyOf(int code) {
   return std::nullopt;
 }
 
-std::string describe(const std::vector<Key>& keys) {
+std::string describe(const std::vector<platform::Key>& keys) {
   std::string text;
-  for (const Key key : keys) {
+  for (const platform::Key key : keys) {
     text += " (" + std::to_string(key.character) + "," + std::to_string(key.scan) + ")";
   }
   return text;
 }
 
-std::string brokenKeys(const std::vector<Key>& keys, std::size_t most) {
+std::string brokenKeys(const std::vector<platform::Key>& keys, std::size_t most) {
   if (keys.size() > most) {
     return std::to_string(keys.size()) + " keys from one unit:" + describe(keys);
   }
-  for (const Key key : keys) {
+  for (const platform::Key key : keys) {
     const bool ordinary = key.character != 0 && key.scan == 0;
     const bool extended = key.character == 0 && DOS_SCAN_CODES.test(key.scan);
     if (!ordinary && !extended) {
@@ -122,22 +124,23 @@ std::string brokenKeys(const std::vector<Key>& keys, std::size_t most) {
   return "";
 }
 
-std::string brokenState(const KeyDecoderState& state) {
+std::string brokenState(const platform::KeyDecoderState& state) {
   if (state.pending.size() > MOST_HELD) {
     return "the decoder holds " + std::to_string(state.pending.size()) + " units";
   }
-  if (keyInputOpen(state) != !state.pending.empty()) {
+  if (platform::keyInputOpen(state) != !state.pending.empty()) {
     return "open without units held, or the reverse";
   }
-  if (keyInputAwaitsMore(state) && !keyInputOpen(state)) {
+  if (platform::keyInputAwaitsMore(state) && !platform::keyInputOpen(state)) {
     return "waits for more with nothing open";
   }
   return "";
 }
 
 // What must follow from one unit, given the units held before it.
-std::string brokenAfterUnit(const KeyDecoderState& state, int unit, const std::vector<int>& before,
-                            const std::vector<Key>& keys) {
+std::string brokenAfterUnit(const platform::KeyDecoderState& state, int unit,
+                            const std::vector<int>& before,
+                            const std::vector<platform::Key>& keys) {
   const bool openBefore = !before.empty();
   // An Esc in front of a key that ends a sequence makes two.
   if (std::string broken = brokenKeys(keys, 2); !broken.empty()) {
@@ -148,29 +151,30 @@ std::string brokenAfterUnit(const KeyDecoderState& state, int unit, const std::v
   }
   // A plain character with nothing open is a key at once.
   if (!openBefore && unit >= 0x20 && unit < 0x7F) {
-    if (keys != std::vector<Key>{charKey(static_cast<char>(unit))} || keyInputOpen(state)) {
+    if (keys != std::vector<platform::Key>{platform::charKey(static_cast<char>(unit))} ||
+        platform::keyInputOpen(state)) {
       return "the character " + std::to_string(unit) + " was not its own key:" + describe(keys);
     }
   }
   // The keys that stop or suspend the program get through whatever is open.
-  for (const Key control : {CTRL_C, CTRL_Z}) {
+  for (const platform::Key control : {CTRL_C, CTRL_Z}) {
     if (unit == control.character &&
-        (keys.empty() || keys.back() != control || keyInputOpen(state))) {
+        (keys.empty() || keys.back() != control || platform::keyInputOpen(state))) {
       return "Ctrl+" + std::string(1, static_cast<char>('@' + unit)) +
              " was lost:" + describe(keys);
     }
   }
   if (unit >= 256) {
-    if (keyInputOpen(state)) {
+    if (platform::keyInputOpen(state)) {
       return "curses key code " + std::to_string(unit) + " left a sequence open";
     }
     if (!openBefore && keys.size() > 1) {
       return "curses key code " + std::to_string(unit) + " gave several keys:" + describe(keys);
     }
-    const std::optional<Key> expected = programKeyOf(unit);
+    const std::optional<platform::Key> expected = programKeyOf(unit);
     // Esc then F1-F10 is the Alt+F key; any other key follows whatever was open.
     const bool altFunction =
-        before == std::vector<int>{keys::ESC} && unit >= KEY_F(1) && unit <= KEY_F(10);
+        before == std::vector<int>{platform::keys::ESC} && unit >= KEY_F(1) && unit <= KEY_F(10);
     if (expected && !altFunction && (keys.empty() || keys.back() != *expected)) {
       return "curses key code " + std::to_string(unit) + " did not give its key:" + describe(keys);
     }
@@ -178,9 +182,9 @@ std::string brokenAfterUnit(const KeyDecoderState& state, int unit, const std::v
   return "";
 }
 
-std::string brokenAfterDelay(const KeyDecoderState& state, bool openBefore,
-                             const std::vector<Key>& keys) {
-  if (keyInputOpen(state)) {
+std::string brokenAfterDelay(const platform::KeyDecoderState& state, bool openBefore,
+                             const std::vector<platform::Key>& keys) {
+  if (platform::keyInputOpen(state)) {
     return "a sequence still open after the delay";
   }
   if (!openBefore && !keys.empty()) {
@@ -189,22 +193,22 @@ std::string brokenAfterDelay(const KeyDecoderState& state, bool openBefore,
   return brokenKeys(keys, 1);
 }
 
-void passDelay(KeyDecoderState& state) {
-  const bool openBefore = keyInputOpen(state);
-  const std::vector<Key> keys = endKeyInput(state);
+void passDelay(platform::KeyDecoderState& state) {
+  const bool openBefore = platform::keyInputOpen(state);
+  const std::vector<platform::Key> keys = platform::endKeyInput(state);
   requireNothingBroken(brokenAfterDelay(state, openBefore, keys));
 }
 
-void feed(KeyDecoderState& state, int unit) {
+void feed(platform::KeyDecoderState& state, int unit) {
   const std::vector<int> before = state.pending;
-  const std::vector<Key> keys = feedKeyInput(state, unit);
+  const std::vector<platform::Key> keys = platform::feedKeyInput(state, unit);
   requireNothingBroken(brokenAfterUnit(state, unit, before, keys));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  KeyDecoderState state;
+  platform::KeyDecoderState state;
   for (std::size_t i = 0; i < size; ++i) {
     const std::uint8_t byte = data[i];
     const bool prefix = byte == CURSES_CODE || byte == EXTENDED_CODE || byte == LITERAL;

@@ -28,25 +28,29 @@ const std::vector<std::string> ITEMS = {
     "Juliet", "Kilo",   "L@ima",    "Mike",          "-",       "November",
     "Oscar",  "Papa",   "Quebec q", "Romeo",         "Si@erra", "-"};
 
-constexpr std::array<Key, 16> KEYS = {
-    keys::UP,     keys::DOWN,    keys::PGUP,    keys::PGDN,
-    keys::HOME,   keys::END,     keys::LEFT,    keys::RIGHT,
-    keys::F(3),   keys::TAB_KEY, keys::ESC_KEY, keys::ENTER_KEY,
-    charKey('-'), charKey('1'),  charKey(' '),  extendedKey(keys::SCAN_SHIFT_TAB)};
+constexpr std::array<platform::Key, 16> KEYS = {
+    platform::keys::UP,      platform::keys::DOWN,
+    platform::keys::PGUP,    platform::keys::PGDN,
+    platform::keys::HOME,    platform::keys::END,
+    platform::keys::LEFT,    platform::keys::RIGHT,
+    platform::keys::F(3),    platform::keys::TAB_KEY,
+    platform::keys::ESC_KEY, platform::keys::ENTER_KEY,
+    platform::charKey('-'),  platform::charKey('1'),
+    platform::charKey(' '),  platform::extendedKey(platform::keys::SCAN_SHIFT_TAB)};
 
-Key keyOf(std::uint8_t byte) {
+platform::Key keyOf(std::uint8_t byte) {
   if (byte >= 'a' && byte <= 'z') {
-    return charKey(static_cast<char>(byte));
+    return platform::charKey(static_cast<char>(byte));
   }
   if (byte >= 'A' && byte <= 'Z') {
-    return charKey(static_cast<char>(byte));
+    return platform::charKey(static_cast<char>(byte));
   }
   return KEYS[byte % KEYS.size()];
 }
 
-std::vector<Cell> snapshot(const TextScreen& screen) {
-  std::vector<Cell> cells;
-  for (int row = 1; row <= SCREEN_ROWS; ++row) {
+std::vector<platform::Cell> snapshot(const platform::TextScreen& screen) {
+  std::vector<platform::Cell> cells;
+  for (int row = 1; row <= platform::SCREEN_ROWS; ++row) {
     for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
       cells.push_back(screen.cell(row, column));
     }
@@ -55,7 +59,8 @@ std::vector<Cell> snapshot(const TextScreen& screen) {
 }
 
 std::vector<bool> coveredBy(const windows::WindowRecord& r) {
-  std::vector<bool> covered(static_cast<std::size_t>(SCREEN_ROWS * SCREEN_COLUMNS), false);
+  std::vector<bool> covered(static_cast<std::size_t>(platform::SCREEN_ROWS * SCREEN_COLUMNS),
+                            false);
   for (int row = r.top; row < r.top + r.height; ++row) {
     for (int column = r.left; column < r.left + r.width; ++column) {
       covered[static_cast<std::size_t>((row - 1) * SCREEN_COLUMNS + column - 1)] = true;
@@ -75,7 +80,7 @@ std::string brokenChoice(int selection, int count, const std::string& mode, int 
   return "";
 }
 
-void closeAndCheck(windows::WindowLibrary& lib, const std::vector<Cell>& original) {
+void closeAndCheck(windows::WindowLibrary& lib, const std::vector<platform::Cell>& original) {
   windows::CLOSWIND(lib, WINDOW, true);
   if (snapshot(lib.screen) != original) {
     requireNothingBroken("closing the window did not give back the screen");
@@ -88,17 +93,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < SHAPE_BYTES) {
     return 0;
   }
-  HeadlessPlatform host{std::filesystem::temp_directory_path()};
+  platform::HeadlessPlatform host{std::filesystem::temp_directory_path()};
   windows::WindowLibrary lib{host.platform};
   windows::INITWIND(lib, 1, 2, 8, 0);
-  for (int row = 1; row <= SCREEN_ROWS; ++row) {
+  for (int row = 1; row <= platform::SCREEN_ROWS; ++row) {
     for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
       host.screen.setCell(row, column,
-                          Cell{static_cast<std::uint8_t>('a' + (row * 7 + column) % 26),
-                               static_cast<std::uint8_t>(0x30 + (row + column) % 7)});
+                          platform::Cell{static_cast<std::uint8_t>('a' + (row * 7 + column) % 26),
+                                         static_cast<std::uint8_t>(0x30 + (row + column) % 7)});
     }
   }
-  const std::vector<Cell> original = snapshot(host.screen);
+  const std::vector<platform::Cell> original = snapshot(host.screen);
 
   const bool titled = (data[0] & 0x80) != 0;
   const int rows = (titled ? 5 : 3) + data[0] % (titled ? 12 : 14);
@@ -120,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host.keyboard.scriptKey(keyOf(data[i]));
   }
   bool listing = false;
-  host.keyboard.onRead = [&](Key) {
+  host.keyboard.onRead = [&](platform::Key) {
     if (listing) {
       requireNothingBroken(list_invariants::changedCellOutside(host.screen, original, covered));
       requireNothingBroken(
@@ -135,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     listing = true;
     try {
       windows::SCRLWIND(lib, ITEMS, count, mode, selection, highlight);
-    } catch (const ScriptEnded&) {
+    } catch (const platform::ScriptEnded&) {
       break;
     }
     listing = false;

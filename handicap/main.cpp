@@ -9,5 +9,5 @@ int main(int argc, char** argv) {
   if (command.request != CommandRequest::Run) {
     return answerWithoutTerminal(command, {"handicap", handicap::handicapUsage(), PROGRAM_VERSION});
   }
-  return runOnTerminal("handicap", argc, argv, handicap::runHandicap);
+  return platform::runOnTerminal("handicap", argc, argv, handicap::runHandicap);
 }

@@ -29,13 +29,13 @@ void GETANS(WindowLibrary& lib, std::string_view prompt, std::string_view allowe
   }
   // Characters are taken one at a time: an extended key is a NUL, then its scan code.
   for (bool answered = false; !answered;) {
-    const Key key = lib.keyboard.read();
+    const platform::Key key = lib.keyboard.read();
     const std::string characters = key.extended()
                                        ? std::string{'\0', static_cast<char>(key.scan)}
                                        : std::string(1, static_cast<char>(key.character));
     for (const char typed : characters) {
       const char c = upperCase(typed);
-      if (c == static_cast<char>(keys::ESC) || wanted.find(c) != std::string::npos) {
+      if (c == static_cast<char>(platform::keys::ESC) || wanted.find(c) != std::string::npos) {
         answer = c;
         answered = true;
         break;

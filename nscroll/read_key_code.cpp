@@ -2,7 +2,7 @@
 
 namespace windows {
 
-int ReadKeyCode(Keyboard& keyboard) {
+int ReadKeyCode(platform::Keyboard& keyboard) {
   return keyCode(keyboard.read());
 }
 

@@ -7,7 +7,7 @@ namespace windows {
 
 // The code ReadKeyCode gives for a key: an ordinary key gives its code with a-z as
 // A-Z, an extended key the negated scan code (Up is -72).
-constexpr int keyCode(Key key) {
+constexpr int keyCode(platform::Key key) {
   if (key.extended()) {
     return -static_cast<int>(key.scan);
   }
@@ -16,6 +16,6 @@ constexpr int keyCode(Key key) {
 }
 
 // Waits for one key and gives its code.
-int ReadKeyCode(Keyboard& keyboard);
+int ReadKeyCode(platform::Keyboard& keyboard);
 
 }  // namespace windows

@@ -60,14 +60,14 @@ void updateIndicator(ListSession& s) {
   const int column = w.left + w.width - 1;
   const auto attribute = static_cast<std::uint8_t>(w.attribute);
   s.lib.screen.setCell(w.top + s.indicatorRow, column,
-                       Cell{rail[static_cast<std::size_t>(frameStyle)], attribute});
+                       platform::Cell{rail[static_cast<std::size_t>(frameStyle)], attribute});
 
   // INT((c - 1) * (V - 1) / (N - 1) + 1.5), in whole numbers.
   const int span = s.count - 1;
   const int row = (2 * (s.current - 1) * (s.visible - 1) + 3 * span) / (2 * span);
   if (frameStyle != 0) {
     const std::uint8_t mark = s.current == 1 ? 25 : s.current == s.count ? 24 : 18;
-    s.lib.screen.setCell(w.top + row, column, Cell{mark, attribute});
+    s.lib.screen.setCell(w.top + row, column, platform::Cell{mark, attribute});
   }
   s.indicatorRow = row;
 }
@@ -122,19 +122,19 @@ int stepFor(ListSession& s, int code, bool& found) {
   const int c = s.current;
   const int n = s.count;
   switch (code) {
-    case keyCode(keys::DOWN):
+    case keyCode(platform::keys::DOWN):
       return c < n ? 1 : s.fits ? 1 - c : 0;
-    case keyCode(keys::UP):
+    case keyCode(platform::keys::UP):
       return c > 1 ? -1 : s.fits ? n - c : 0;
-    case keyCode(keys::PGDN):
+    case keyCode(platform::keys::PGDN):
       return c < n ? 2 * s.visible - s.barRow : 0;
-    case keyCode(keys::PGUP):
+    case keyCode(platform::keys::PGUP):
       return c > 1 ? -(s.visible + s.barRow - 1) : 0;
-    case keyCode(keys::END):
+    case keyCode(platform::keys::END):
       return n - c;
-    case keyCode(keys::HOME):
+    case keyCode(platform::keys::HOME):
       return 1 - c;
-    case keyCode(keys::TAB_KEY):
+    case keyCode(platform::keys::TAB_KEY):
       return 0;  // mode "S" has returned already
     default:
       return code > 0 ? searchStep(s, code, found) : 0;
@@ -218,15 +218,15 @@ void SCRLWIND(WindowLibrary& lib, std::span<const std::string> items, int count,
     }
     for (step = 0; step == 0;) {
       const int code = ReadKeyCode(lib.keyboard);
-      if (code == keyCode(keys::ESC_KEY)) {
+      if (code == keyCode(platform::keys::ESC_KEY)) {
         selection = 0;
         return;
       }
-      if (code == keyCode(keys::ENTER_KEY)) {
+      if (code == keyCode(platform::keys::ENTER_KEY)) {
         finishWithChoice(s, selection, s.current);
         return;
       }
-      if (code == keyCode(keys::TAB_KEY) && s.pointerMode) {
+      if (code == keyCode(platform::keys::TAB_KEY) && s.pointerMode) {
         finishWithChoice(s, selection, count == 1 ? -1 : s.current);
         return;
       }

@@ -6,6 +6,8 @@
 
 #include "platform/utf8.h"
 
+namespace platform {
+
 namespace {
 
 // The standard code page 437 glyphs, the control range included, so that a cell
@@ -98,3 +100,5 @@ std::optional<std::uint8_t> unicodeToCp437(char32_t code) {
   }
   return found->second;
 }
+
+}  // namespace platform

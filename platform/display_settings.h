@@ -1,5 +1,7 @@
 #pragma once
 
+namespace platform {
+
 // The program's screen colours, chosen from the monitor type. One instance for the
 // whole run, owned by the program and read by whoever draws in the screen colours.
 struct DisplaySettings {
@@ -8,3 +10,5 @@ struct DisplaySettings {
   int screenBack = 0;
   int screenBorder = 0;
 };
+
+}  // namespace platform

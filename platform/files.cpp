@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <system_error>
 
+namespace platform {
+
 namespace {
 
 // The mode an ordinary new file gets: 0666 less the umask, which can only be read
@@ -126,3 +128,5 @@ bool writeAll(int fd, std::string_view text) {
   }
   return true;
 }
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 // Files of the working directory, opened by plain name, closed at once. The folder
 // may be hostile: nothing here waits on a FIFO or a device, and nothing is written
 // through a symbolic link.
@@ -36,3 +38,5 @@ class Files {
 // Writes all of the text to a file descriptor, through interruptions and partial
 // writes. False at the first failure (errno tells which).
 bool writeAll(int fd, std::string_view text);
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace platform {
+
 // A key press in DOS form: an ordinary key gives its character; an extended key
 // (cursor, function keys) gives a zero character followed by its scan code.
 struct Key {
@@ -127,3 +129,5 @@ inline constexpr Key ALT_LETTER(char letter) {
   return extendedKey(letterScan(letter));
 }
 }  // namespace keys
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/key.h"
 #include "platform/text_screen.h"
 
+namespace platform {
+
 // The services the programs use besides the screen. Two backends implement them:
 // the terminal (real use) and headless (tests). They are passed by reference.
 
@@ -72,3 +74,5 @@ struct Platform {
 struct ProgramExit {
   int status = 0;
 };
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 
 #include "common/text_rules.h"
 
+namespace platform {
+
 void centreText(TextScreen& screen, int row, std::string_view text) {
   const long column = intDown((SCREEN_COLUMNS - static_cast<double>(text.size())) / 2);
   screen.moveCursor(row, static_cast<int>(std::max(1L, column)));
@@ -52,3 +54,5 @@ void pauseSeconds(Clock& clock, double seconds) {
     clock.sleep(std::floor(now) + 1.0 - now + 0.001);
   }
 }
+
+}  // namespace platform

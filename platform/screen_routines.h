@@ -4,6 +4,8 @@
 
 #include "platform/platform.h"
 
+namespace platform {
+
 // The small screen and keyboard routines every dialogue of both programs uses.
 
 inline constexpr int MESSAGE_ROW = 25;
@@ -30,3 +32,5 @@ char waitYesNoKey(Keyboard& keyboard);
 // Waits until the seconds of the clock have moved on by n (rounded), counted across
 // the minute; sleeps between looks.
 void pauseSeconds(Clock& clock, double seconds);
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 
 #include "platform/cp437.h"
 
+namespace platform {
+
 namespace {
 
 bool inside(int row, int column) {
@@ -123,3 +125,5 @@ std::string TextScreen::rowText(int row) const {
   }
   return text;
 }
+
+}  // namespace platform

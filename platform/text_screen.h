@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+
 // The display memory: 25 rows of 80 cells, each a code page 437 character and an
 // attribute byte (bits 0-3 foreground, 4-6 background, 7 blink). Rows and columns
 // count from 1. Every subsystem draws only into this grid; the backends show it.
@@ -101,3 +103,5 @@ class TextScreen {
   bool displayEnabled_ = true;
   ScreenChanges changes_{};
 };
+
+}  // namespace platform

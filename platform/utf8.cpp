@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace platform {
+
 namespace {
 
 constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
@@ -98,3 +100,5 @@ std::optional<std::u32string> decodeUtf8(std::string_view text) {
   }
   return out;
 }
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 // UTF-8 as the terminal, the key input and the screen files use it, read strictly:
 // the shortest form only, no surrogate halves, nothing past U+10FFFF.
 
@@ -29,3 +31,5 @@ std::optional<Utf8Character> decodeUtf8Character(std::string_view text);
 // The characters of text; none when any part of it is not valid UTF-8, a character cut
 // short at the end included.
 std::optional<std::u32string> decodeUtf8(std::string_view text);
+
+}  // namespace platform

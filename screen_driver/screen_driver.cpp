@@ -4,7 +4,7 @@ namespace screen_driver {
 
 namespace {
 
-void carryOut(ScreenDriver& driver, TextScreen& screen, const DriverCommand& command) {
+void carryOut(ScreenDriver& driver, platform::TextScreen& screen, const DriverCommand& command) {
   if (command.verb == DriverVerb::Load) {
     if (const ScreenLibrary* library = findLibrary(command.name)) {
       driver.library = library;
@@ -21,7 +21,8 @@ void carryOut(ScreenDriver& driver, TextScreen& screen, const DriverCommand& com
 
 }  // namespace
 
-void sendDriverCommand(ScreenDriver& driver, TextScreen& screen, std::string_view command) {
+void sendDriverCommand(ScreenDriver& driver, platform::TextScreen& screen,
+                       std::string_view command) {
   for (const char character : command) {
     if (const auto complete = recogniseCharacter(driver.recogniser, character)) {
       carryOut(driver, screen, *complete);
@@ -29,9 +30,9 @@ void sendDriverCommand(ScreenDriver& driver, TextScreen& screen, std::string_vie
   }
 }
 
-void drawScreen(const Screen& picture, TextScreen& screen) {
-  for (int row = 1; row <= SCREEN_ROWS; ++row) {
-    for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
+void drawScreen(const Screen& picture, platform::TextScreen& screen) {
+  for (int row = 1; row <= platform::SCREEN_ROWS; ++row) {
+    for (int column = 1; column <= platform::SCREEN_COLUMNS; ++column) {
       screen.setCell(row, column, screenCell(picture, row, column));
     }
   }

@@ -20,9 +20,10 @@ struct ScreenDriver {
 // shown screen fills all 80x25 cells; the cursor and the current colours stay.
 // Unknown commands, libraries and screens, and a show before any load, change
 // nothing.
-void sendDriverCommand(ScreenDriver& driver, TextScreen& screen, std::string_view command);
+void sendDriverCommand(ScreenDriver& driver, platform::TextScreen& screen,
+                       std::string_view command);
 
 // Copies every cell of the screen into the grid.
-void drawScreen(const Screen& picture, TextScreen& screen);
+void drawScreen(const Screen& picture, platform::TextScreen& screen);
 
 }  // namespace screen_driver

@@ -18,9 +18,9 @@ bool sameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-Cell screenCell(const Screen& screen, int row, int column) {
-  const auto index = static_cast<std::size_t>((row - 1) * SCREEN_COLUMNS + (column - 1));
-  return Cell{screen.characters[index], screen.attributes[index]};
+platform::Cell screenCell(const Screen& screen, int row, int column) {
+  const auto index = static_cast<std::size_t>((row - 1) * platform::SCREEN_COLUMNS + (column - 1));
+  return platform::Cell{screen.characters[index], screen.attributes[index]};
 }
 
 const ScreenLibrary* findLibrary(std::string_view name) {

@@ -8,7 +8,7 @@
 
 namespace screen_driver {
 
-inline constexpr int SCREEN_CELLS = SCREEN_ROWS * SCREEN_COLUMNS;
+inline constexpr int SCREEN_CELLS = platform::SCREEN_ROWS * platform::SCREEN_COLUMNS;
 
 // One full-screen picture: a code page 437 character and an attribute byte for
 // every cell, row by row from row 1, column 1.
@@ -19,7 +19,7 @@ struct Screen {
 };
 
 // The cell of the screen at a 1-based row and column inside the 80x25 grid.
-Cell screenCell(const Screen& screen, int row, int column);
+platform::Cell screenCell(const Screen& screen, int row, int column);
 
 struct ScreenLibrary {
   std::string_view name;

@@ -18,7 +18,7 @@ void CLOSWIND(WindowLibrary& lib, int window, bool remove) {
     return;
   }
 
-  state.saveBuffers[index] = CellBlock{};
+  state.saveBuffers[index] = platform::CellBlock{};
   lib.windowTable[index] = WindowRecord{};
   if (state.callingRoutine == CALLED_BY_GETANS) {
     if (state.previousWindow != NO_WINDOW) {

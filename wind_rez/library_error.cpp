@@ -49,11 +49,11 @@ std::string_view message(int number) {
   return MESSAGES[static_cast<std::size_t>(number)];
 }
 
-void drawErrorBox(TextScreen& screen, std::string_view text, std::string_view item) {
+void drawErrorBox(platform::TextScreen& screen, std::string_view text, std::string_view item) {
   const int length = static_cast<int>(text.size() + item.size());
   const int width = length + 5;
   const int left = static_cast<int>(roundHalfEven((75 - length) / 2.0));
-  const std::uint8_t attribute = makeAttribute(16, 7);
+  const std::uint8_t attribute = platform::makeAttribute(16, 7);
 
   std::string middle;
   middle += static_cast<char>(VERTICAL);
@@ -66,9 +66,9 @@ void drawErrorBox(TextScreen& screen, std::string_view text, std::string_view it
 
   for (int i = 0; i < width; ++i) {
     const auto character = static_cast<std::uint8_t>(middle[static_cast<std::size_t>(i)]);
-    screen.setCell(BOX_TOP, left + i, Cell{HORIZONTAL, attribute});
-    screen.setCell(BOX_TOP + 1, left + i, Cell{character, attribute});
-    screen.setCell(BOX_TOP + 2, left + i, Cell{HORIZONTAL, attribute});
+    screen.setCell(BOX_TOP, left + i, platform::Cell{HORIZONTAL, attribute});
+    screen.setCell(BOX_TOP + 1, left + i, platform::Cell{character, attribute});
+    screen.setCell(BOX_TOP + 2, left + i, platform::Cell{HORIZONTAL, attribute});
   }
 }
 
@@ -104,7 +104,7 @@ void WINDERR(WindowLibrary& lib, int code, int window) {
   drawErrorBox(lib.screen, text, message(number));
 
   lib.keyboard.read();
-  throw ProgramExit{1};
+  throw platform::ProgramExit{1};
 }
 
 void raiseWindowError(WindowLibrary& lib, int window, int subCode) {

@@ -49,7 +49,8 @@ void OPENWIND(WindowLibrary& lib, int window, std::string_view title, int& top, 
   state.previousWindow = state.activeWindow;
   checkWindowNumber(lib, window, TRANSIENT_WINDOW);
 
-  const WindowFit fit = fitWindow(top, left, width, rows, style.shadowType, SCREEN_COLUMNS);
+  const WindowFit fit =
+      fitWindow(top, left, width, rows, style.shadowType, platform::SCREEN_COLUMNS);
   if (fit.result == FitResult::WindowWontFit) {
     raiseWindowError(lib, window, WINDOW_WONT_FIT);
   }

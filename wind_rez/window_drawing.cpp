@@ -6,16 +6,16 @@ namespace windows {
 
 namespace {
 
-void drawRow(TextScreen& screen, int row, int left, int width, std::uint8_t first,
+void drawRow(platform::TextScreen& screen, int row, int left, int width, std::uint8_t first,
              std::uint8_t middle, std::uint8_t last, std::uint8_t attribute) {
-  screen.setCell(row, left, Cell{first, attribute});
+  screen.setCell(row, left, platform::Cell{first, attribute});
   for (int column = left + 1; column < left + width - 1; ++column) {
-    screen.setCell(row, column, Cell{middle, attribute});
+    screen.setCell(row, column, platform::Cell{middle, attribute});
   }
-  screen.setCell(row, left + width - 1, Cell{last, attribute});
+  screen.setCell(row, left + width - 1, platform::Cell{last, attribute});
 }
 
-void shadeRow(TextScreen& screen, int row, int from, int to, std::uint8_t attribute) {
+void shadeRow(platform::TextScreen& screen, int row, int from, int to, std::uint8_t attribute) {
   for (int column = from; column <= to; ++column) {
     screen.setAttribute(row, column, attribute);
   }
@@ -23,7 +23,7 @@ void shadeRow(TextScreen& screen, int row, int from, int to, std::uint8_t attrib
 
 }  // namespace
 
-void drawFrame(TextScreen& screen, int top, int left, int width, int rows, int frameStyle,
+void drawFrame(platform::TextScreen& screen, int top, int left, int width, int rows, int frameStyle,
                std::uint8_t attribute) {
   const FrameCharacters f = frameCharacters(frameStyle);
   drawRow(screen, top, left, width, f.topLeft, f.horizontal, f.topRight, attribute);
@@ -34,8 +34,8 @@ void drawFrame(TextScreen& screen, int top, int left, int width, int rows, int f
           attribute);
 }
 
-void drawShadow(TextScreen& screen, int top, int left, int width, int rows, int shadowType,
-                std::uint8_t attribute) {
+void drawShadow(platform::TextScreen& screen, int top, int left, int width, int rows,
+                int shadowType, std::uint8_t attribute) {
   if (shadowType < 1 || shadowType > 4) {
     return;
   }

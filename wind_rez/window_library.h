@@ -61,16 +61,16 @@ struct LibraryState {
   WorkingGeometry working;
   int lastErrorCode = 0;
   // Indexed by window number; window 0 is never saved.
-  std::array<CellBlock, LAST_WINDOW + 1> saveBuffers;
+  std::array<platform::CellBlock, LAST_WINDOW + 1> saveBuffers;
 };
 
 struct WindowLibrary {
-  explicit WindowLibrary(const Platform& platform)
+  explicit WindowLibrary(const platform::Platform& platform)
       : screen(platform.screen), keyboard(platform.keyboard), sound(platform.sound) {}
 
-  TextScreen& screen;
-  Keyboard& keyboard;
-  Sound& sound;
+  platform::TextScreen& screen;
+  platform::Keyboard& keyboard;
+  platform::Sound& sound;
   LibraryState state;
   std::array<WindowRecord, LAST_WINDOW + 1> windowTable;
 };

@@ -48,7 +48,7 @@ bool printCore(WindowLibrary& lib, std::string_view text, int row, int column, i
     const auto character = static_cast<std::uint8_t>(text[static_cast<std::size_t>(position - 1)]);
     const auto cellAttribute =
         hot && position == hotPosition ? static_cast<std::uint8_t>(hotAttribute) : attribute;
-    lib.screen.setCell(w.top + row, screenColumn++, Cell{character, cellAttribute});
+    lib.screen.setCell(w.top + row, screenColumn++, platform::Cell{character, cellAttribute});
   }
   return true;
 }
@@ -59,11 +59,13 @@ void drawDividerLine(WindowLibrary& lib, int row, int lineStyle) {
       static_cast<std::size_t>(splitBorderCode(w.borderCode).frameStyle * 9 + lineStyle * 3);
   const auto attribute = static_cast<std::uint8_t>(w.attribute);
   const int screenRow = w.top + row;
-  lib.screen.setCell(screenRow, w.left, Cell{DIVIDER_TABLE[offset], attribute});
+  lib.screen.setCell(screenRow, w.left, platform::Cell{DIVIDER_TABLE[offset], attribute});
   for (int column = 1; column <= w.width - 2; ++column) {
-    lib.screen.setCell(screenRow, w.left + column, Cell{DIVIDER_TABLE[offset + 1], attribute});
+    lib.screen.setCell(screenRow, w.left + column,
+                       platform::Cell{DIVIDER_TABLE[offset + 1], attribute});
   }
-  lib.screen.setCell(screenRow, w.left + w.width - 1, Cell{DIVIDER_TABLE[offset + 2], attribute});
+  lib.screen.setCell(screenRow, w.left + w.width - 1,
+                     platform::Cell{DIVIDER_TABLE[offset + 2], attribute});
 }
 
 void PRINTW(WindowLibrary& lib, std::string_view text, int row, int column) {

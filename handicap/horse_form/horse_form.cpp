@@ -89,13 +89,14 @@ void fieldsToHorse(const forms::FieldTexts& fieldText, WorkingHorse& horse) {
   }
 }
 
-forms::FormDef makeHorseForm(Race& race, Platform& platform, const DisplaySettings& display) {
+forms::FormDef makeHorseForm(Race& race, platform::Platform& platform,
+                             const platform::DisplaySettings& display) {
   forms::FormDef form;
   form.formNumber = HORSE_FORM_NUMBER;
   form.fieldCount = HORSE_FIELD_COUNT;
   form.backgroundScreen = std::string(
       screen_driver::screenFor(screen_driver::HORSE_FORM_SCREEN, display.colourDisplay));
-  form.exitKeys = std::string(1, static_cast<char>(keys::ESC));
+  form.exitKeys = std::string(1, static_cast<char>(platform::keys::ESC));
   form.fieldRows = horseFieldRows();
   form.loadDefaults = [&race] { resetWorkingHorse(race); };
   form.recordToFields = [&race](forms::FieldTexts& texts) {

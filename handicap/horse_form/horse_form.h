@@ -28,6 +28,7 @@ void fieldsToHorse(const forms::FieldTexts& fieldText, WorkingHorse& horse);
 // The horse form over the race's working horse: its 19 fields, the colour or
 // monochrome background as the display asks, Esc alone to finish, defaults from a
 // fresh horse, and the help and checks of each field, shown on the platform's screen.
-forms::FormDef makeHorseForm(Race& race, Platform& platform, const DisplaySettings& display);
+forms::FormDef makeHorseForm(Race& race, platform::Platform& platform,
+                             const platform::DisplaySettings& display);
 
 }  // namespace handicap

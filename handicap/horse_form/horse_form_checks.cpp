@@ -123,15 +123,16 @@ std::optional<HorseFieldRejection> horseFieldRejection(const forms::FieldTexts& 
   return std::nullopt;
 }
 
-forms::FieldDecision checkHorseFieldLeft(Platform& platform, const DisplaySettings& display,
+forms::FieldDecision checkHorseFieldLeft(platform::Platform& platform,
+                                         const platform::DisplaySettings& display,
                                          const forms::FieldTexts& fieldText, int field) {
   const std::optional<HorseFieldRejection> rejection = horseFieldRejection(fieldText, field);
   if (!rejection) {
     return forms::FieldDecision::goOn();
   }
   platform.sound.tone(rejection->hertz, rejection->ticks);
-  showMessageLine(platform.screen, MESSAGE_ROW, display.screenBack, display.screenFore,
-                  rejection->message);
+  platform::showMessageLine(platform.screen, platform::MESSAGE_ROW, display.screenBack,
+                            display.screenFore, rejection->message);
   showHorseFieldHelp(platform.screen, display, rejection->nextField);
   return forms::FieldDecision::goTo(rejection->nextField);
 }

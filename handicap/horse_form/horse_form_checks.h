@@ -25,7 +25,8 @@ std::optional<HorseFieldRejection> horseFieldRejection(const forms::FieldTexts& 
 // The horse form's hook for a field whose edit has just ended: horseFieldRejection. A
 // refused field sounds its tone, shows its message on the message line in the inverse
 // screen colours and the help of the field named, and sends the player there.
-forms::FieldDecision checkHorseFieldLeft(Platform& platform, const DisplaySettings& display,
+forms::FieldDecision checkHorseFieldLeft(platform::Platform& platform,
+                                         const platform::DisplaySettings& display,
                                          const forms::FieldTexts& fieldText, int field);
 
 }  // namespace handicap

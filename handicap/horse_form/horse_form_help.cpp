@@ -15,7 +15,7 @@ std::string quoted(char answer) {
 
 }  // namespace
 
-void clearHelpArea(TextScreen& screen, const DisplaySettings& display) {
+void clearHelpArea(platform::TextScreen& screen, const platform::DisplaySettings& display) {
   screen.setColours(display.screenFore, display.screenBack);
   const std::string blanks(HELP_WIDTH, ' ');
   for (int row = HELP_TOP_ROW; row <= HELP_BOTTOM_ROW; ++row) {
@@ -24,7 +24,7 @@ void clearHelpArea(TextScreen& screen, const DisplaySettings& display) {
   }
 }
 
-void centreHelpLine(TextScreen& screen, int row, std::string_view text) {
+void centreHelpLine(platform::TextScreen& screen, int row, std::string_view text) {
   const int length = static_cast<int>(text.size());
   screen.moveCursor(row, std::max(1, (HELP_CENTRING_WIDTH - length) / 2));
   screen.writeText(text);
@@ -104,7 +104,8 @@ HelpLines horseFieldHelp(int field) {
   }
 }
 
-void showHorseFieldHelp(TextScreen& screen, const DisplaySettings& display, int field) {
+void showHorseFieldHelp(platform::TextScreen& screen, const platform::DisplaySettings& display,
+                        int field) {
   clearHelpArea(screen, display);
   const HelpLines help = horseFieldHelp(field);
   int row = help.firstRow;

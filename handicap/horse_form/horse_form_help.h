@@ -28,17 +28,18 @@ struct HelpLines {
 };
 
 // Blanks the help area in the screen colours, which stay set.
-void clearHelpArea(TextScreen& screen, const DisplaySettings& display);
+void clearHelpArea(platform::TextScreen& screen, const platform::DisplaySettings& display);
 
 // Writes the text on the row from column INT((60 - length) / 2), trailing blanks
 // counted, in the colours in force.
-void centreHelpLine(TextScreen& screen, int row, std::string_view text);
+void centreHelpLine(platform::TextScreen& screen, int row, std::string_view text);
 
 // The help of horse form field 1..19; none for any other number.
 HelpLines horseFieldHelp(int field);
 
 // The horse form's hook for a field that has just become current: a clean help area
 // with that field's help in it.
-void showHorseFieldHelp(TextScreen& screen, const DisplaySettings& display, int field);
+void showHorseFieldHelp(platform::TextScreen& screen, const platform::DisplaySettings& display,
+                        int field);
 
 }  // namespace handicap

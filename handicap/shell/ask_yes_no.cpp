@@ -14,7 +14,7 @@ constexpr int SHADOWED_FRAME = 11;
 constexpr int LOW_FRAME = 2;
 
 char askOnce(Handicapper& h, std::string_view question, int row) {
-  int column = (SCREEN_COLUMNS - static_cast<int>(question.size())) / 2;
+  int column = (platform::SCREEN_COLUMNS - static_cast<int>(question.size())) / 2;
   const int attribute = 16 * h.display.screenFore + h.display.screenBack;
   const int frame = row > LOWEST_SHADOWED_ROW ? LOW_FRAME : SHADOWED_FRAME;
   char answer = 0;

@@ -33,19 +33,19 @@ std::string firstConfigItem(std::string_view text) {
   return item;
 }
 
-DisplaySettings displayFor(std::string_view monitorLetter) {
+platform::DisplaySettings displayFor(std::string_view monitorLetter) {
   if (monitorLetter == "C") {
-    return DisplaySettings{true, 15, 1, 1};
+    return platform::DisplaySettings{true, 15, 1, 1};
   }
-  return DisplaySettings{false, 15, 0, 0};
+  return platform::DisplaySettings{false, 15, 0, 0};
 }
 
-bool writeConfiguration(Files& files, char monitorLetter) {
+bool writeConfiguration(platform::Files& files, char monitorLetter) {
   const char line[] = {monitorLetter, '\r', '\n'};
   return files.write(CONFIG_FILE, std::string_view(line, sizeof line));
 }
 
-void readConfiguration(Platform& platform, DisplaySettings& display) {
+void readConfiguration(platform::Platform& platform, platform::DisplaySettings& display) {
   if (!platform.files.exists(CONFIG_FILE)) {
     writeConfiguration(platform.files, 'M');
   }
@@ -54,7 +54,7 @@ void readConfiguration(Platform& platform, DisplaySettings& display) {
   applyDisplaySettings(platform.screen, display);
 }
 
-void applyDisplaySettings(TextScreen& screen, const DisplaySettings& display) {
+void applyDisplaySettings(platform::TextScreen& screen, const platform::DisplaySettings& display) {
   screen.setColours(display.screenFore, display.screenBack);
   screen.setBorder(display.screenBorder);
   screen.clear();

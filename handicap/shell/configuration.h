@@ -17,20 +17,20 @@ inline constexpr std::string_view CONFIG_FILE = "cap.cfg";
 std::string firstConfigItem(std::string_view text);
 
 // The colours that go with a monitor letter: "C" is colour, anything else monochrome.
-DisplaySettings displayFor(std::string_view monitorLetter);
+platform::DisplaySettings displayFor(std::string_view monitorLetter);
 
 // Replaces cap.cfg by a file holding the letter as its only line (a link there is
 // replaced, not written through). False when that failed; the old file is then as
 // it was.
-bool writeConfiguration(Files& files, char monitorLetter);
+bool writeConfiguration(platform::Files& files, char monitorLetter);
 
 // Creates cap.cfg with "M" when the folder holds nothing of that name (a dangling
 // link is left alone), reads it, sets the display settings, the screen colours and
 // border, and clears the screen. A file that cannot be read or created means
 // monochrome.
-void readConfiguration(Platform& platform, DisplaySettings& display);
+void readConfiguration(platform::Platform& platform, platform::DisplaySettings& display);
 
 // Sets the screen colours and border of the display settings and clears the screen.
-void applyDisplaySettings(TextScreen& screen, const DisplaySettings& display);
+void applyDisplaySettings(platform::TextScreen& screen, const platform::DisplaySettings& display);
 
 }  // namespace handicap

@@ -29,7 +29,7 @@ Dialogue runDialogue(HandicapProgram& program, Dialogue dialogue) {
   return Dialogue::End;
 }
 
-void runHandicap(Platform& platform) {
+void runHandicap(platform::Platform& platform) {
   HandicapProgram program(platform);
   for (Dialogue next = Dialogue::StartUp; next != Dialogue::End;) {
     next = runDialogue(program, next);

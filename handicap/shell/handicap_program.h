@@ -16,7 +16,7 @@ inline constexpr int ENTRY_MENU_ITEMS = 3;
 // The whole main program: the handicapping state plus what the shell's dialogues keep
 // between visits.
 struct HandicapProgram {
-  explicit HandicapProgram(Platform& platform) : handicapper(platform) {}
+  explicit HandicapProgram(platform::Platform& platform) : handicapper(platform) {}
 
   Handicapper handicapper;
   char lastAnswer = 0;   // the answer to the last yes/no question
@@ -26,7 +26,7 @@ struct HandicapProgram {
 };
 
 // Runs the main program from start-up to its end.
-void runHandicap(Platform& platform);
+void runHandicap(platform::Platform& platform);
 
 // Runs one dialogue and returns the one that follows it.
 Dialogue runDialogue(HandicapProgram& program, Dialogue dialogue);

@@ -19,15 +19,15 @@ forms::FormPolicy formPolicy(Handicapper& h) {
     h.platform.screen.setBorder(h.display.screenBorder);
   };
   policy.afterFieldEdit = [&h] {
-    showMessageLine(h.platform.screen, MESSAGE_ROW, h.display.screenFore, h.display.screenBack,
-                    "  ");
+    platform::showMessageLine(h.platform.screen, platform::MESSAGE_ROW, h.display.screenFore,
+                              h.display.screenBack, "  ");
   };
   return policy;
 }
 
 }  // namespace
 
-Handicapper::Handicapper(Platform& platform_)
+Handicapper::Handicapper(platform::Platform& platform_)
     : platform(platform_), windows(platform_), forms(platform_, formPolicy(*this)) {}
 
 void sendCommand(Handicapper& handicapper, std::string_view command) {
@@ -35,7 +35,7 @@ void sendCommand(Handicapper& handicapper, std::string_view command) {
 }
 
 void showScreen(Handicapper& handicapper, screen_driver::ScreenNames names) {
-  TextScreen& screen = handicapper.platform.screen;
+  platform::TextScreen& screen = handicapper.platform.screen;
   screen.moveCursor(1, 1);
   screen.showCursor(false);
   sendCommand(handicapper, screen_driver::showScreenCommand(

@@ -18,12 +18,12 @@ inline constexpr int MAX_FORM_FIELDS = 19;
 // The state of the main program that the handicapping dialogues share: the race, the
 // display settings and one state object per library the program uses.
 struct Handicapper {
-  explicit Handicapper(Platform& platform);
+  explicit Handicapper(platform::Platform& platform);
   Handicapper(const Handicapper&) = delete;
   Handicapper& operator=(const Handicapper&) = delete;
 
-  Platform& platform;
-  DisplaySettings display;
+  platform::Platform& platform;
+  platform::DisplaySettings display;
   Race race;
   screen_driver::ScreenDriver driver;
   windows::WindowLibrary windows;

@@ -24,7 +24,8 @@ constexpr int CONTINUE_ROW = 20;
 constexpr int LIST_ROW = 21;
 
 void showMessage(Handicapper& h, std::string_view text) {
-  showMessageLine(h.platform.screen, MESSAGE_ROW, h.display.screenBack, h.display.screenFore, text);
+  platform::showMessageLine(h.platform.screen, platform::MESSAGE_ROW, h.display.screenBack,
+                            h.display.screenFore, text);
 }
 
 void showHelpLine(Handicapper& h, int row, std::string_view text) {
@@ -36,7 +37,7 @@ void clearHelp(Handicapper& h) {
 }
 
 bool answeredYes(Handicapper& h) {
-  return waitYesNoKey(h.platform.keyboard) == 'Y';
+  return platform::waitYesNoKey(h.platform.keyboard) == 'Y';
 }
 
 // Runs the horse form until the player has a last-race date or does without one,
@@ -84,7 +85,7 @@ Dialogue runHorseEntry(Handicapper& h, EntryMode mode, bool freshForm) {
 
   if (mode == EntryMode::Update) {
     showHelpLine(h, CONTINUE_ROW, "Hit Any Key to Continue.");
-    waitAnyKey(h.platform.keyboard);
+    platform::waitAnyKey(h.platform.keyboard);
     storeWorkingHorse(race, race.currentSlot);
     return rankAndBrowse(race);
   }
@@ -102,7 +103,7 @@ Dialogue runHorseEntry(Handicapper& h, EntryMode mode, bool freshForm) {
     h.platform.sound.tone(800, 2);
     h.platform.sound.tone(1200, 3);
     showHelpLine(h, LIST_ROW, "16 horses entered. Strike any key.");
-    waitAnyKey(h.platform.keyboard);
+    platform::waitAnyKey(h.platform.keyboard);
     return rankAndBrowse(race);
   }
 
@@ -122,8 +123,8 @@ Dialogue runHorseEntry(Handicapper& h, EntryMode mode, bool freshForm) {
 }  // namespace
 
 Dialogue enterNewHorse(Handicapper& handicapper) {
-  TextScreen& screen = handicapper.platform.screen;
-  const DisplaySettings& display = handicapper.display;
+  platform::TextScreen& screen = handicapper.platform.screen;
+  const platform::DisplaySettings& display = handicapper.display;
   screen.setColours(display.screenFore, display.screenBack);
   screen.setBorder(display.screenBorder);
   screen.moveCursor(1, 1);

@@ -37,7 +37,8 @@ void setUpMainMenu(MenuState& menu) {
 
 void tellMonitorNotSaved(Handicapper& h) {
   const int width = static_cast<int>(MONITOR_NOT_SAVED_MESSAGE.size()) + 4;
-  showNoticeBox(h, MONITOR_NOT_SAVED_MESSAGE, NOTICE_ROW, (SCREEN_COLUMNS - width) / 2 + 1);
+  showNoticeBox(h, MONITOR_NOT_SAVED_MESSAGE, NOTICE_ROW,
+                (platform::SCREEN_COLUMNS - width) / 2 + 1);
 }
 
 }  // namespace
@@ -79,20 +80,20 @@ Dialogue askMonitorType(HandicapProgram& program) {
 }
 
 Dialogue openOrderForm(HandicapProgram& program) {
-  Platform& platform = program.handicapper.platform;
-  if (platform.launcher.run(ORDER_FORM_PROGRAM) == LaunchResult::Ran) {
+  platform::Platform& platform = program.handicapper.platform;
+  if (platform.launcher.run(ORDER_FORM_PROGRAM) == platform::LaunchResult::Ran) {
     return Dialogue::MainMenu;
   }
-  TextScreen& screen = platform.screen;
+  platform::TextScreen& screen = platform.screen;
   screen.setColours(7, 0);
   screen.setBorder(0);
   screen.clear();
   platform.sound.beep();
   int row = ORDER_FORM_NOTICE_ROW;
   for (const std::string_view line : ORDER_FORM_NOTICE) {
-    centreText(screen, row++, line);
+    platform::centreText(screen, row++, line);
   }
-  waitAnyKey(platform.keyboard);
+  platform::waitAnyKey(platform.keyboard);
   return Dialogue::MainMenu;
 }
 
@@ -100,7 +101,7 @@ Dialogue showInfoScreen(HandicapProgram& program, screen_driver::ScreenNames scr
   Handicapper& h = program.handicapper;
   h.platform.screen.setColours(7, h.display.colourDisplay ? 1 : 0);
   showScreen(h, screens);
-  waitAnyKey(h.platform.keyboard);
+  platform::waitAnyKey(h.platform.keyboard);
   return Dialogue::MainMenu;
 }
 
@@ -108,7 +109,7 @@ Dialogue quitProgram(HandicapProgram& program) {
   if (askYesNo(program, "Do You Want to Quit? (Y/N)", QUESTION_ROW) != 'Y') {
     return Dialogue::MainMenu;
   }
-  TextScreen& screen = program.handicapper.platform.screen;
+  platform::TextScreen& screen = program.handicapper.platform.screen;
   screen.setColours(7, 0);
   screen.setBorder(0);
   screen.clear();

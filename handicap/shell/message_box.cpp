@@ -31,7 +31,7 @@ void showMessageBox(windows::WindowLibrary& windows, std::string_view text, int 
 void showNoticeBox(Handicapper& handicapper, std::string_view text, int row, int column) {
   showMessageBox(handicapper.windows, text, row, column);
   handicapper.platform.sound.tone(NOTICE_HERTZ, NOTICE_TICKS);
-  waitAnyKey(handicapper.platform.keyboard);
+  platform::waitAnyKey(handicapper.platform.keyboard);
 }
 
 }  // namespace handicap

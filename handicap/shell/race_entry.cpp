@@ -21,22 +21,23 @@ constexpr std::size_t CORRECT_WIPE = 36;
 constexpr std::size_t BEGIN_WIPE = 37;
 
 void wipeMessageLine(Handicapper& h, std::size_t blanks) {
-  showMessageLine(h.platform.screen, MESSAGE_ROW, h.display.screenFore, 0,
-                  std::string(blanks, ' '));
+  platform::showMessageLine(h.platform.screen, platform::MESSAGE_ROW, h.display.screenFore, 0,
+                            std::string(blanks, ' '));
   h.platform.screen.showCursor(false);
 }
 
 void wipeQuestion(Handicapper& h) {
-  showMessageLine(h.platform.screen, MESSAGE_ROW, h.display.screenFore, h.display.screenBack, "  ");
+  platform::showMessageLine(h.platform.screen, platform::MESSAGE_ROW, h.display.screenFore,
+                            h.display.screenBack, "  ");
 }
 
 // The missing date is asked for once; the horses come next whatever the answer.
 Dialogue askForMissingDate(HandicapProgram& program, const forms::FormDef& form) {
   Handicapper& h = program.handicapper;
   h.platform.sound.tone(MISSING_DATE_HERTZ, MISSING_DATE_TICKS);
-  showMessageLine(h.platform.screen, MESSAGE_ROW, h.display.screenBack, h.display.screenFore,
-                  MISSING_RACE_DATE_QUESTION);
-  program.lastAnswer = waitYesNoKey(h.platform.keyboard);
+  platform::showMessageLine(h.platform.screen, platform::MESSAGE_ROW, h.display.screenBack,
+                            h.display.screenFore, MISSING_RACE_DATE_QUESTION);
+  program.lastAnswer = platform::waitYesNoKey(h.platform.keyboard);
   if (program.lastAnswer == 'Y') {
     wipeQuestion(h);
     forms::editForm(h.forms, form, false);
@@ -54,7 +55,7 @@ Dialogue enterRace(HandicapProgram& program) {
   // way the form is left.
   header.raceLabel = "None";
 
-  TextScreen& screen = h.platform.screen;
+  platform::TextScreen& screen = h.platform.screen;
   screen.setColours(h.display.screenFore, h.display.screenBack);
   screen.setBorder(h.display.screenBorder);
   screen.moveCursor(1, 1);

@@ -18,7 +18,7 @@ forms::FormDef makeRaceForm(RaceHeader& header, bool colourDisplay) {
   form.formNumber = RACE_FORM_NUMBER;
   form.fieldCount = 4;
   form.backgroundScreen = screen_driver::screenFor(screen_driver::RACE_FORM_SCREEN, colourDisplay);
-  form.exitKeys = std::string(1, static_cast<char>(keys::ESC));
+  form.exitKeys = std::string(1, static_cast<char>(platform::keys::ESC));
   form.fieldRows = {
       R"(21,9,34,"C","UUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUU",,,0,7,0)",
       R"(21,11,8,"D","88/88/88",870101,991231,0,7,2)",

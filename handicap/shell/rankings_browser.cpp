@@ -33,13 +33,13 @@ constexpr int DELETE_QUESTION_ROW = 18;
 constexpr int SINGLE_HORSE_TAB = -1;
 
 void drawBrowserScreen(Handicapper& h) {
-  TextScreen& screen = h.platform.screen;
+  platform::TextScreen& screen = h.platform.screen;
   screen.setColours(h.display.screenFore, h.display.screenBack);
   screen.setBorder(0);
   screen.clear();
-  centreText(screen, BROWSER_TITLE_ROW, browserTitle(h.race.header));
-  centreText(screen, BROWSER_HELP_ROW, BROWSER_MOVE_HELP);
-  centreText(screen, BROWSER_HELP_ROW + 1, BROWSER_CHOOSE_HELP);
+  platform::centreText(screen, BROWSER_TITLE_ROW, browserTitle(h.race.header));
+  platform::centreText(screen, BROWSER_HELP_ROW, BROWSER_MOVE_HELP);
+  platform::centreText(screen, BROWSER_HELP_ROW + 1, BROWSER_CHOOSE_HELP);
 }
 
 // The horse chosen from the list, or 0 for Esc.
@@ -49,7 +49,7 @@ int chooseHorse(HandicapProgram& program) {
   int top = LIST_TOP;
   int left = 1;
   windows::OPENWIND(
-      h.windows, LIST_WINDOW, RANKING_COLUMN_HEADER, top, left, SCREEN_COLUMNS, count + 4,
+      h.windows, LIST_WINDOW, RANKING_COLUMN_HEADER, top, left, platform::SCREEN_COLUMNS, count + 4,
       h.display.colourDisplay ? LIST_COLOUR_ATTRIBUTE : LIST_MONO_ATTRIBUTE, LIST_FRAME);
   std::string mode = "S";
   windows::SCRLWIND(h.windows, h.race.rankingLine.entries, count, mode, program.selectedSlot, 0);

@@ -27,7 +27,7 @@ struct MenuColours {
   int back;
 };
 
-void drawLine(TextScreen& screen, const MenuState& menu, int item, int column,
+void drawLine(platform::TextScreen& screen, const MenuState& menu, int item, int column,
               MenuColours colours) {
   screen.setColours(colours.fore, colours.back);
   screen.moveCursor(FIRST_ITEM_ROW + item - 1, column);
@@ -35,7 +35,7 @@ void drawLine(TextScreen& screen, const MenuState& menu, int item, int column,
 }
 
 // Keys the player typed before the menu was up would otherwise choose blindly.
-void discardTypeAhead(Keyboard& keyboard) {
+void discardTypeAhead(platform::Keyboard& keyboard) {
   for (int i = 0; i < TYPE_AHEAD_LIMIT && keyboard.poll(); ++i) {
   }
 }
@@ -55,16 +55,17 @@ std::string menuLine(int number, std::string_view text, int longestItem) {
   return line;
 }
 
-void runMenu(MenuState& menu, Platform& platform, const DisplaySettings& display) {
-  TextScreen& screen = platform.screen;
+void runMenu(MenuState& menu, platform::Platform& platform,
+             const platform::DisplaySettings& display) {
+  platform::TextScreen& screen = platform.screen;
   const int n = menu.menuItemCount;
   const MenuColours normal{display.screenFore, display.screenBack};
   const MenuColours highlight{display.screenBack, display.screenFore};
 
   screen.setColours(normal.fore, normal.back);
   screen.setBorder(display.screenBorder);
-  centreText(screen, MENU_TITLE_ROW, menu.menuTitle);
-  centreText(screen, MENU_HINT_ROW, menu.menuHint);
+  platform::centreText(screen, MENU_TITLE_ROW, menu.menuTitle);
+  platform::centreText(screen, MENU_HINT_ROW, menu.menuHint);
   discardTypeAhead(platform.keyboard);
 
   menu.menuChoice = 1;
@@ -78,16 +79,16 @@ void runMenu(MenuState& menu, Platform& platform, const DisplaySettings& display
     screen.setColours(normal.fore, normal.back);
     const int oldChoice = menu.menuChoice;
     while (menu.menuChoice == oldChoice) {
-      const Key key = platform.keyboard.read();
+      const platform::Key key = platform.keyboard.read();
       const int code = key.lastCharacter();
-      if (code == keys::SCAN_UP) {
+      if (code == platform::keys::SCAN_UP) {
         menu.menuChoice = menu.menuChoice - 1 < 1 ? n : menu.menuChoice - 1;
-      } else if (code == keys::SCAN_DOWN) {
+      } else if (code == platform::keys::SCAN_DOWN) {
         menu.menuChoice = menu.menuChoice + 1 > n ? 1 : menu.menuChoice + 1;
       } else if (!key.extended() && code >= '1' && code <= '0' + n) {
         menu.menuChoice = code - '0';
         return;
-      } else if (code == keys::ENTER) {
+      } else if (code == platform::keys::ENTER) {
         return;
       } else if (code - '0' >= 1 && code - '0' <= n) {
         // An extended key whose scan code reads as a digit moves without choosing.

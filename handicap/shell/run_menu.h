@@ -27,6 +27,7 @@ std::string menuLine(int number, std::string_view text, int longestItem);
 // Up/Down (or H/P) move the highlight with wrap-around, Enter chooses it, a digit 1..n
 // chooses that item at once, an extended key whose scan code is 49..48+n moves the
 // highlight there. Any other key rings the bell. Returns with menuChoice 1..n.
-void runMenu(MenuState& menu, Platform& platform, const DisplaySettings& display);
+void runMenu(MenuState& menu, platform::Platform& platform,
+             const platform::DisplaySettings& display);
 
 }  // namespace handicap

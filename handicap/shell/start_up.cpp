@@ -14,7 +14,7 @@ constexpr double TITLE_PAUSE_SECONDS = 3;
 
 Dialogue startUp(HandicapProgram& program) {
   Handicapper& h = program.handicapper;
-  TextScreen& screen = h.platform.screen;
+  platform::TextScreen& screen = h.platform.screen;
   sendCommand(h, screen_driver::loadLibraryCommand(screen_driver::SCREEN_LIBRARY_NAME));
   loadConstantTables(h.race.tables);
   program.entryMenu = {"View/Update Entry", "Delete Entry", "Return to Menu"};
@@ -25,11 +25,11 @@ Dialogue startUp(HandicapProgram& program) {
   readConfiguration(h.platform, h.display);
 
   showScreen(h, screen_driver::FIRST_TITLE_SCREEN);
-  pauseSeconds(h.platform.clock, TITLE_PAUSE_SECONDS);
+  platform::pauseSeconds(h.platform.clock, TITLE_PAUSE_SECONDS);
   showScreen(h, screen_driver::SECOND_TITLE_SCREEN);
 
   windows::INITWIND(h.windows, 1, 2, h.display.colourDisplay ? 8 : 7, 0);
-  waitAnyKey(h.platform.keyboard);
+  platform::waitAnyKey(h.platform.keyboard);
 
   h.race.header.raceLabel = "None";
   h.race.header.horseCount = 0;

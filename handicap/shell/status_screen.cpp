@@ -14,16 +14,16 @@ std::string horsesStatusLine(const RaceHeader& header) {
 }
 
 void showStatusScreen(Handicapper& handicapper) {
-  TextScreen& screen = handicapper.platform.screen;
+  platform::TextScreen& screen = handicapper.platform.screen;
   screen.setColours(15, 0);
   screen.setBorder(0);
   screen.clear();
   showScreen(handicapper, screen_driver::MENU_BACKDROP_SCREEN);
 
-  const DisplaySettings& display = handicapper.display;
+  const platform::DisplaySettings& display = handicapper.display;
   screen.setColours(display.screenFore, display.screenBack);
-  centreText(screen, RACE_STATUS_ROW, raceStatusLine(handicapper.race.header));
-  centreText(screen, HORSES_STATUS_ROW, horsesStatusLine(handicapper.race.header));
+  platform::centreText(screen, RACE_STATUS_ROW, raceStatusLine(handicapper.race.header));
+  platform::centreText(screen, HORSES_STATUS_ROW, horsesStatusLine(handicapper.race.header));
 }
 
 }  // namespace handicap

@@ -1,5 +1,7 @@
 #include "platform/headless/headless_platform.h"
 
+namespace platform {
+
 void HeadlessKeyboard::script(std::initializer_list<Key> keys) {
   script_.insert(script_.end(), keys.begin(), keys.end());
 }
@@ -38,3 +40,5 @@ Key HeadlessKeyboard::read() {
   }
   return key;
 }
+
+}  // namespace platform

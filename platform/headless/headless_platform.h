@@ -10,6 +10,8 @@
 
 #include "platform/platform.h"
 
+namespace platform {
+
 // The in-memory backend for tests: scripted keys, a fake clock that sleeping
 // advances, recorded tones, an in-memory printer and recorded program launches.
 // Files are real, in the directory the test gives.
@@ -114,3 +116,5 @@ class HeadlessPlatform {
   HeadlessLauncher launcher;
   Platform platform;
 };
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+namespace platform {
+
 namespace {
 
 // DOS colours count blue as bit 0 and red as bit 2; ANSI the other way round.
@@ -151,3 +153,5 @@ void appendStyleChange(std::string& out, const std::optional<TerminalStyle>& fro
   out += params;
   out += 'm';
 }
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 
 #include "platform/terminal/colour_capability.h"
 
+namespace platform {
+
 // The look of a cell as SGR parameters: foreground 30-37, 90-97 or 39 (the
 // terminal's own), background 40-47, 100-107 or 49, and three switches.
 struct TerminalStyle {
@@ -32,3 +34,5 @@ bool drawsBlankAlike(const TerminalStyle& a, const TerminalStyle& b);
 // An unknown `from` starts from a reset.
 void appendStyleChange(std::string& out, const std::optional<TerminalStyle>& from,
                        const TerminalStyle& to);
+
+}  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/terminal/bell_limiter.h"
 
+namespace platform {
+
 bool bellDue(BellState& state, double now) {
   if (state.rung && now - state.lastRung < BELL_GAP_SECONDS) {
     return false;
@@ -8,3 +10,5 @@ bool bellDue(BellState& state, double now) {
   state.lastRung = now;
   return true;
 }
+
+}  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace platform {
+
 // One terminal bell stands for every tone and beep; a burst of them (a tune, a
 // row of warning tones) rings once.
 
@@ -13,3 +15,5 @@ struct BellState {
 // Whether a bell asked for at `now` rings; bells within BELL_GAP_SECONDS of the
 // last one rung are part of its burst.
 bool bellDue(BellState& state, double now);
+
+}  // namespace platform

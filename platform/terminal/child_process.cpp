@@ -11,6 +11,8 @@
 
 #include "platform/terminal/signal_watch.h"
 
+namespace platform {
+
 namespace {
 
 // The files the program name may stand for, in the order of PATH. execvp would do the
@@ -118,3 +120,5 @@ int waitForChild(pid_t child) {
     }
   }
 }
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 // Other programs started directly (fork and exec, no shell).
 
 // Starts words[0] (looked up on PATH when it holds no slash) with the other words as
@@ -18,3 +20,5 @@ std::optional<pid_t> startChild(const std::vector<std::string>& words, int input
 // Waits for the child to end and returns its wait status. An ending signal that
 // reaches us meanwhile is passed on to it, so that it ends first.
 int waitForChild(pid_t child);
+
+}  // namespace platform

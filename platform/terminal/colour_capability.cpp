@@ -1,5 +1,7 @@
 #include "platform/terminal/colour_capability.h"
 
+namespace platform {
+
 namespace {
 
 // Terminals that describe themselves as plain xterm or as a screen multiplexer
@@ -31,3 +33,5 @@ ColourCapability colourCapability(std::string_view term, std::string_view colorT
 ColourCapability honourNoColour(ColourCapability capability, std::string_view noColor) {
   return noColor.empty() ? capability : ColourCapability::Mono;
 }
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace platform {
+
 // How many colours the terminal can show, as far as our drawing cares.
 enum class ColourCapability {
   Mono,       // no colours: brightness as bold, light backgrounds as reverse video
@@ -18,3 +20,5 @@ ColourCapability colourCapability(std::string_view term, std::string_view colorT
 // The capability the drawing uses: none at all when NO_COLOR (noColor, empty when
 // unset) is set and not empty, as every program that honours it does.
 ColourCapability honourNoColour(ColourCapability capability, std::string_view noColor);
+
+}  // namespace platform

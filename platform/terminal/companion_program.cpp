@@ -6,6 +6,8 @@
 
 #include "platform/terminal/child_process.h"
 
+namespace platform {
+
 namespace {
 
 bool isExecutableFile(const std::filesystem::path& path) {
@@ -39,3 +41,5 @@ LaunchResult runToEnd(const std::filesystem::path& program) {
   waitForChild(*child);
   return LaunchResult::Ran;
 }
+
+}  // namespace platform

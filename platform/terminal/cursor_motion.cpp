@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace platform {
+
 namespace {
 
 // CSI with one count that may be left out when it is 1.
@@ -66,3 +68,5 @@ void appendCursorMove(std::string& out, int fromRow, int fromColumn, int row, in
   }
   out += best;
 }
+
+}  // namespace platform

@@ -11,6 +11,8 @@
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 
+namespace platform {
+
 namespace {
 
 using keys::Modifier;
@@ -363,3 +365,5 @@ bool keyInputOpen(const KeyDecoderState& state) {
 bool keyInputAwaitsMore(const KeyDecoderState& state) {
   return keyInputOpen(state) && state.pending[0] != keys::ESC;
 }
+
+}  // namespace platform

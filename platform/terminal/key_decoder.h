@@ -4,6 +4,8 @@
 
 #include "platform/key.h"
 
+namespace platform {
+
 // Turns keyboard input into DOS keys. Input comes in units: a byte (0-255) as the
 // terminal sent it, or a curses key code (256 and above) for a sequence curses
 // recognised itself. Escape sequences and UTF-8 characters span several units;
@@ -27,3 +29,5 @@ bool keyInputOpen(const KeyDecoderState& state);
 // continues a key it knows, so an open Esc sequence has had its wait; a character
 // whose last bytes are missing has not.
 bool keyInputAwaitsMore(const KeyDecoderState& state);
+
+}  // namespace platform

@@ -11,6 +11,8 @@
 #include "platform/files.h"
 #include "platform/terminal/child_process.h"
 
+namespace platform {
+
 namespace {
 
 bool isBlank(char c) {
@@ -78,3 +80,5 @@ bool printThroughCommand(const std::vector<std::string>& words, std::string_view
   const int status = waitForChild(*child);
   return sent && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+
 // The print command: when the environment names one, each printed copy is piped to
 // it instead of going to the printer file.
 
@@ -19,3 +21,5 @@ std::vector<std::string> printCommandFromEnvironment();
 // the screen being ours). True when it started, took all of the text and ended with
 // status 0. Pre: words not empty.
 bool printThroughCommand(const std::vector<std::string>& words, std::string_view text);
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 
 #include "platform/terminal/terminal_platform.h"
 
+namespace platform {
+
 namespace {
 
 // The folder of the running program, where its companion is installed beside it. The
@@ -38,3 +40,5 @@ int runOnTerminal(std::string_view programName, int argc, char** argv,
     return exit.status;
   }
 }
+
+}  // namespace platform

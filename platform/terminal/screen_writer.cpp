@@ -6,6 +6,8 @@
 #include "platform/cp437.h"
 #include "platform/terminal/cursor_motion.h"
 
+namespace platform {
+
 namespace {
 
 constexpr std::string_view CLEAR_SCREEN = "\x1b[2J";
@@ -439,3 +441,5 @@ void renderScreen(std::string& out, ShownScreen& shown, TextScreen& screen,
   shown.complete = true;
   placeCursor(out, shown, screen.cursor(), settings);
 }
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/terminal/colour_capability.h"
 #include "platform/text_screen.h"
 
+namespace platform {
+
 // The ANSI writer: it keeps a copy of what the terminal shows and sends only what
 // differs from the grid, so an unchanged screen costs nothing and a typed
 // character one byte.
@@ -51,3 +53,5 @@ bool showsSizeNotice(const ShownScreen& shown);
 // The cursor's scan lines as a terminal cursor: a block when it fills half the
 // character cell or more, an underline otherwise.
 bool isBlockCursor(const CursorState& cursor);
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstring>
 
+namespace platform {
+
 namespace {
 
 constexpr std::array<int, 5> ENDING_SIGNALS = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
@@ -212,3 +214,5 @@ void ignoreInterrupts(bool ignore) {
     sigaction(sig, &action, nullptr);
   }
 }
+
+}  // namespace platform

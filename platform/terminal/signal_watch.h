@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace platform {
+
 // The signals the terminal backend cares about. Handlers only record a signal (and
 // wake whoever waits); the program acts on it the next time it waits. Crash
 // signals are the exception: their handler puts the terminal back at once.
@@ -47,3 +49,5 @@ void letStopSignalStop(bool stop);
 // Ctrl+\ there) are ignored, as system() does, so that they end only the companion;
 // false puts the recording back. A child started meanwhile must restore the defaults.
 void ignoreInterrupts(bool ignore);
+
+}  // namespace platform

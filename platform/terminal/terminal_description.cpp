@@ -5,6 +5,8 @@
 #include <curses.h>
 #include <term.h>
 
+namespace platform {
+
 namespace {
 
 std::string stringCapability(const char* name) {
@@ -41,3 +43,5 @@ TerminalDescription describeTerminal(const std::string& term, int ttyFd) {
   del_curterm(cur_term);
   return description;
 }
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace platform {
+
 // What the terminfo entry of TERM tells the backend.
 struct TerminalDescription {
   std::string problem;  // why the terminal cannot be used; empty when it can
@@ -19,3 +21,5 @@ struct TerminalDescription {
 // Reads the entry for term without letting curses end the program when there is
 // none (the problem then says so).
 TerminalDescription describeTerminal(const std::string& term, int ttyFd);
+
+}  // namespace platform

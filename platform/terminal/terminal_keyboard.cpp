@@ -5,6 +5,8 @@
 #include <array>
 #include <csignal>
 
+namespace platform {
+
 namespace {
 
 constexpr Key CTRL_C = Key{3, 0};
@@ -116,3 +118,5 @@ void TerminalKeyboard::discardWaiting() {
   endKeyInput(state_.decoder);
   state_.keys.clear();
 }
+
+}  // namespace platform

@@ -3,6 +3,8 @@
 #include "platform/platform.h"
 #include "platform/terminal/terminal_state.h"
 
+namespace platform {
+
 // Keys from the terminal. Every wait shows the screen first and notices signals.
 class TerminalKeyboard : public Keyboard {
  public:
@@ -15,3 +17,5 @@ class TerminalKeyboard : public Keyboard {
  private:
   TerminalState& state_;
 };
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/terminal/terminal_services.h"
 #include "platform/terminal/terminal_state.h"
 
+namespace platform {
+
 struct TerminalPlatform::Impl {
   explicit Impl(const std::filesystem::path& programDirectory) {
     state.programDirectory = programDirectory;
@@ -54,3 +56,5 @@ TerminalPlatform::~TerminalPlatform() = default;
 Platform& TerminalPlatform::platform() {
   return impl_->services;
 }
+
+}  // namespace platform

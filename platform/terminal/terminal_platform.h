@@ -6,6 +6,8 @@
 #include "platform/platform.h"
 #include "platform/terminal/terminal_unavailable.h"
 
+namespace platform {
+
 // The real backend: sets the terminal up on construction (TerminalUnavailable when
 // it cannot) and restores it on destruction, whatever way the program leaves.
 class TerminalPlatform {
@@ -23,3 +25,5 @@ class TerminalPlatform {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+}  // namespace platform

@@ -9,6 +9,8 @@
 #include "platform/terminal/print_command.h"
 #include "platform/terminal/signal_watch.h"
 
+namespace platform {
+
 namespace {
 
 void ringBell(TerminalState& state) {
@@ -90,3 +92,5 @@ LaunchResult TerminalLauncher::run(std::string_view program) {
   repaintAll(state_);
   return result;
 }
+
+}  // namespace platform

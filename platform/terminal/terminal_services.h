@@ -7,6 +7,8 @@
 #include "platform/platform.h"
 #include "platform/terminal/terminal_state.h"
 
+namespace platform {
+
 // Every tone and beep rings the terminal bell, once per burst; nothing waits.
 class TerminalSound : public Sound {
  public:
@@ -52,3 +54,5 @@ class TerminalLauncher : public Launcher {
  private:
   TerminalState& state_;
 };
+
+}  // namespace platform

@@ -15,6 +15,8 @@
 #include "platform/terminal/terminal_description.h"
 #include "platform/terminal/terminal_unavailable.h"
 
+namespace platform {
+
 namespace {
 
 std::string environment(const char* name) {
@@ -155,3 +157,5 @@ void writeToTerminal(const TerminalSession& session, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
 }
+
+}  // namespace platform

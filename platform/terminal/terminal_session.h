@@ -9,6 +9,8 @@
 
 #include "platform/terminal/screen_writer.h"
 
+namespace platform {
+
 // How long the rest of an escape sequence may take to arrive: short enough that Esc
 // alone feels immediate.
 inline constexpr int ESCAPE_DELAY_MS = 25;
@@ -58,3 +60,5 @@ TerminalInput readTerminalInput(const TerminalSession& session, std::span<unsign
 
 // Sends bytes to the terminal in one write (more only if the tty takes them in parts).
 void writeToTerminal(const TerminalSession& session, std::string_view bytes);
+
+}  // namespace platform

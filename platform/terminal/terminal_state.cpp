@@ -11,6 +11,8 @@
 #include "platform/platform.h"
 #include "platform/terminal/signal_watch.h"
 
+namespace platform {
+
 void showScreen(TerminalState& state) {
   if (!state.session.active) {
     return;
@@ -86,3 +88,5 @@ double steadySeconds() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
+
+}  // namespace platform

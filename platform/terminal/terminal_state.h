@@ -10,6 +10,8 @@
 #include "platform/terminal/terminal_session.h"
 #include "platform/text_screen.h"
 
+namespace platform {
+
 // Everything the terminal backend keeps between calls.
 struct TerminalState {
   TextScreen screen;
@@ -49,3 +51,5 @@ void waitForSignal(int waitMilliseconds);
 
 // Seconds on a steady clock.
 double steadySeconds();
+
+}  // namespace platform

@@ -59,7 +59,7 @@ std::string codePointName(char32_t code) {
 // The 80 characters of a grid line; every line closes with "|" so that trailing
 // blanks cannot be lost by an editor.
 std::u32string gridLine(const Source& source, std::size_t line) {
-  const auto decoded = decodeUtf8(source.lines[line]);
+  const auto decoded = platform::decodeUtf8(source.lines[line]);
   if (!decoded) {
     fail(source, line, "not valid UTF-8");
   }
@@ -169,7 +169,7 @@ class Reader {
       const std::u32string text = gridLine(source_, line);
       for (int column = 0; column < GRID_COLUMNS; ++column) {
         const char32_t code = text[static_cast<std::size_t>(column)];
-        const auto cp437 = unicodeToCp437(code);
+        const auto cp437 = platform::unicodeToCp437(code);
         if (!cp437) {
           fail(source_, line, codePointName(code) + " is not in code page 437", column + 1);
         }

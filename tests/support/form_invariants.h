@@ -16,10 +16,11 @@ inline char patternAt(int row, int column) {
   return static_cast<char>('a' + (row * 80 + column) % 26);
 }
 
-inline void paintPattern(TextScreen& screen) {
+inline void paintPattern(platform::TextScreen& screen) {
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
-      screen.setCell(row, column, Cell{static_cast<std::uint8_t>(patternAt(row, column)), 0x1e});
+      screen.setCell(row, column,
+                     platform::Cell{static_cast<std::uint8_t>(patternAt(row, column)), 0x1e});
     }
   }
 }
@@ -41,7 +42,7 @@ inline std::string brokenFormInvariant(const forms::form_harness::FormHarness& h
     return "no current field";
   }
   const forms::FieldDef& current = harness.field(engine.currentField);
-  const CursorState& cursor = harness.host.screen.cursor();
+  const platform::CursorState& cursor = harness.host.screen.cursor();
   if (!cursor.visible || cursor.row != current.row || cursor.column != engine.cursorColumn ||
       engine.cellPos != cursor.column - current.column + 1 ||
       !forms::isEditableCell(current, engine.cellPos)) {

@@ -14,11 +14,13 @@ namespace list_invariants {
 
 // The first cell outside the covered ones that differs from the original, or an
 // empty text. Both vectors hold the grid row by row.
-inline std::string changedCellOutside(const TextScreen& screen, const std::vector<Cell>& original,
+inline std::string changedCellOutside(const platform::TextScreen& screen,
+                                      const std::vector<platform::Cell>& original,
                                       const std::vector<bool>& covered) {
-  for (int row = 1; row <= SCREEN_ROWS; ++row) {
-    for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
-      const auto index = static_cast<std::size_t>((row - 1) * SCREEN_COLUMNS + column - 1);
+  for (int row = 1; row <= platform::SCREEN_ROWS; ++row) {
+    for (int column = 1; column <= platform::SCREEN_COLUMNS; ++column) {
+      const auto index =
+          static_cast<std::size_t>((row - 1) * platform::SCREEN_COLUMNS + column - 1);
       if (!covered[index] && !(screen.cell(row, column) == original[index])) {
         return "cell " + std::to_string(row) + "," + std::to_string(column) + " changed";
       }
@@ -29,8 +31,9 @@ inline std::string changedCellOutside(const TextScreen& screen, const std::vecto
 
 // The first broken rule of the list shown in the working window, or an empty text.
 // mode is the list's mode as the list upper-cased it.
-inline std::string brokenListShape(const TextScreen& screen, const windows::WorkingGeometry& w,
-                                   int count, const std::string& mode) {
+inline std::string brokenListShape(const platform::TextScreen& screen,
+                                   const windows::WorkingGeometry& w, int count,
+                                   const std::string& mode) {
   const int visible = w.rows - 2;
   const bool fits = count <= visible;
   const int barAttribute = w.attribute;  // the last line written was the bar

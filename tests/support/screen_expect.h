@@ -15,17 +15,17 @@
 // the whole grid for before-and-after comparisons.
 
 // The characters of length cells from (row, column), as UTF-8.
-inline std::string screenText(const TextScreen& screen, int row, int column, int length) {
+inline std::string screenText(const platform::TextScreen& screen, int row, int column, int length) {
   std::string text;
   for (int c = column; c < column + length; ++c) {
-    text += cp437ToUtf8(screen.cell(row, c).character);
+    text += platform::cp437ToUtf8(screen.cell(row, c).character);
   }
   return text;
 }
 
 // Passes when the cells from (row, column) show the expected UTF-8 text, one character
 // per cell.
-inline ::testing::AssertionResult rowTextAt(const TextScreen& screen, int row, int column,
+inline ::testing::AssertionResult rowTextAt(const platform::TextScreen& screen, int row, int column,
                                             std::string_view expected) {
   int characters = 0;
   for (const char byte : expected) {
@@ -43,8 +43,8 @@ inline ::testing::AssertionResult rowTextAt(const TextScreen& screen, int row, i
 }
 
 // Passes when length cells from (row, column) all have the attribute.
-inline ::testing::AssertionResult attributeRunAt(const TextScreen& screen, int row, int column,
-                                                 int length, std::uint8_t attribute) {
+inline ::testing::AssertionResult attributeRunAt(const platform::TextScreen& screen, int row,
+                                                 int column, int length, std::uint8_t attribute) {
   for (int c = column; c < column + length; ++c) {
     const int actual = screen.cell(row, c).attribute;
     if (actual != attribute) {
@@ -58,19 +58,20 @@ inline ::testing::AssertionResult attributeRunAt(const TextScreen& screen, int r
 }
 
 // Every cell of the grid, row by row, for comparing two moments.
-inline std::vector<Cell> allCells(const TextScreen& screen) {
-  return screen.readBlock(1, 1, SCREEN_ROWS, SCREEN_COLUMNS).cells;
+inline std::vector<platform::Cell> allCells(const platform::TextScreen& screen) {
+  return screen.readBlock(1, 1, platform::SCREEN_ROWS, platform::SCREEN_COLUMNS).cells;
 }
 
 // Passes when the grid equals an earlier copy; names the first cells that differ.
-inline ::testing::AssertionResult sameCells(const std::vector<Cell>& expected,
-                                            const TextScreen& screen) {
-  const std::vector<Cell> actual = allCells(screen);
+inline ::testing::AssertionResult sameCells(const std::vector<platform::Cell>& expected,
+                                            const platform::TextScreen& screen) {
+  const std::vector<platform::Cell> actual = allCells(screen);
   std::ostringstream differences;
   int count = 0;
   for (std::size_t i = 0; i < actual.size() && i < expected.size(); ++i) {
     if (!(actual[i] == expected[i]) && count++ < 5) {
-      differences << " (" << i / SCREEN_COLUMNS + 1 << "," << i % SCREEN_COLUMNS + 1 << ")";
+      differences << " (" << i / platform::SCREEN_COLUMNS + 1 << ","
+                  << i % platform::SCREEN_COLUMNS + 1 << ")";
     }
   }
   if (count == 0 && actual.size() == expected.size()) {

@@ -33,16 +33,16 @@ std::size_t copiesIn(const std::string& printed) {
 
 class EnrolDialogue : public ::testing::Test {
  protected:
-  HeadlessPlatform headless{"."};
+  platform::HeadlessPlatform headless{"."};
   PromptTrail trail{headless};
-  HeadlessKeyboard& keyboard = headless.keyboard;
+  platform::HeadlessKeyboard& keyboard = headless.keyboard;
 
   // Runs the program until it ends (true) or the scripted keys run out (false).
   bool run() {
     try {
       enrol::runEnrol(headless.platform);
       return true;
-    } catch (const ScriptEnded&) {
+    } catch (const platform::ScriptEnded&) {
       return false;
     }
   }
@@ -56,7 +56,7 @@ class EnrolDialogue : public ::testing::Test {
         "4123456789012345"
         "1293");                // card number and expiration
     keyboard.scriptText("xx");  // Galloway 4 and Tailor Handicapper
-    keyboard.script({keys::ESC_KEY});
+    keyboard.script({platform::keys::ESC_KEY});
   }
 };
 
@@ -130,7 +130,7 @@ TEST_F(EnrolDialogue, NoPrintLeadsToTheExitQuestionAndNoThereBackToTheFormWithVa
 TEST_F(EnrolDialogue, FixItNowReturnsToTheFormAndNoGoesToTheExitQuestion) {
   typeFullOrder();
   keyboard.scriptText("ny");  // not correct, fix it
-  keyboard.script({keys::ESC_KEY});
+  keyboard.script({platform::keys::ESC_KEY});
   keyboard.scriptText("nny");  // not correct, don't fix, exit
   ASSERT_TRUE(run());
   EXPECT_EQ(trail.prompts, (std::vector<std::string>{IS_THIS_CORRECT, FIX_IT, IS_THIS_CORRECT,
@@ -142,7 +142,7 @@ TEST_F(EnrolDialogue, BothDisksTickedAndEscInTheSecondBoxPrints525Inch) {
   pressDown(keyboard, 6);
   keyboard.scriptText("xx ");  // both boxes; leaving the 3.5 box: message, a key, back to 7
   // Down to the 3.5 box and Esc there: the message again, a key, and the form ends.
-  keyboard.script({keys::DOWN, keys::ESC_KEY, charKey(' ')});
+  keyboard.script({platform::keys::DOWN, platform::keys::ESC_KEY, platform::charKey(' ')});
   keyboard.scriptText("yy ny");
   ASSERT_TRUE(run());
   EXPECT_EQ(trail.prompts.front(), "Check only One Disk Type. / Strike Any Key To Continue.");
@@ -151,7 +151,7 @@ TEST_F(EnrolDialogue, BothDisksTickedAndEscInTheSecondBoxPrints525Inch) {
 }
 
 TEST_F(EnrolDialogue, ANoProductOrderPrintsAZeroTotal) {
-  keyboard.script({keys::ESC_KEY});
+  keyboard.script({platform::keys::ESC_KEY});
   keyboard.scriptText("yy ny");
   ASSERT_TRUE(run());
   const std::string& printed = headless.printer.printed;

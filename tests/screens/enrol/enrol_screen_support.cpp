@@ -10,20 +10,20 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string promptLine(const TextScreen& screen, int row) {
+std::string promptLine(const platform::TextScreen& screen, int row) {
   return trimmed(screen.rowText(row).substr(3, 42));  // after the 3-byte frame character
 }
 
 }  // namespace
 
-std::string promptShown(const TextScreen& screen) {
+std::string promptShown(const platform::TextScreen& screen) {
   const std::string line1 = promptLine(screen, 22);
   const std::string line2 = promptLine(screen, 23);
   return line2.empty() ? line1 : line1 + " / " + line2;
 }
 
-PromptTrail::PromptTrail(HeadlessPlatform& headless) {
-  headless.keyboard.onRead = [this, &headless](Key) {
+PromptTrail::PromptTrail(platform::HeadlessPlatform& headless) {
+  headless.keyboard.onRead = [this, &headless](platform::Key) {
     const std::string prompt = promptShown(headless.screen);
     if (!prompt.empty() && prompt != lastSeen) {
       prompts.push_back(prompt);
@@ -32,8 +32,8 @@ PromptTrail::PromptTrail(HeadlessPlatform& headless) {
   };
 }
 
-void pressDown(HeadlessKeyboard& keyboard, int times) {
+void pressDown(platform::HeadlessKeyboard& keyboard, int times) {
   for (int i = 0; i < times; ++i) {
-    keyboard.scriptKey(keys::DOWN);
+    keyboard.scriptKey(platform::keys::DOWN);
   }
 }

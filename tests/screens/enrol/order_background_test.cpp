@@ -9,10 +9,10 @@
 namespace {
 
 // The text of a row from a column on, as Unicode.
-std::string from(const TextScreen& screen, int row, int column, int length) {
+std::string from(const platform::TextScreen& screen, int row, int column, int length) {
   std::string text;
   for (int c = column; c < column + length; ++c) {
-    text += cp437ToUtf8(screen.cell(row, c).character);
+    text += platform::cp437ToUtf8(screen.cell(row, c).character);
   }
   return text;
 }
@@ -23,7 +23,7 @@ class OrderBackground : public ::testing::Test {
     screen.setColours(2, 4);
     enrol::drawOrderBackground(screen);
   }
-  TextScreen screen;
+  platform::TextScreen screen;
 };
 
 TEST_F(OrderBackground, EveryRowIsEightyCharacters) {
@@ -116,7 +116,7 @@ TEST_F(OrderBackground, TextsAtTheirColumns) {
 TEST_F(OrderBackground, BrightWhiteOnBlackEverywhereAndRow25Cleared) {
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
-      ASSERT_EQ(screen.cell(row, column).attribute, makeAttribute(15, 0))
+      ASSERT_EQ(screen.cell(row, column).attribute, platform::makeAttribute(15, 0))
           << "row " << row << " column " << column;
     }
   }

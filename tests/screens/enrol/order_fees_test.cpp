@@ -35,7 +35,7 @@ class FeeRules : public ::testing::TestWithParam<FeeCase> {};
 
 TEST_P(FeeRules, TotalAndCount) {
   const FeeCase& c = GetParam();
-  TextScreen screen;
+  platform::TextScreen screen;
   enrol::OrderRecord order = orderTicking(c.productFields);
   enrol::computeOrder(screen, order);
   EXPECT_FLOAT_EQ(order.feeTotal, c.total);
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, FeeRules,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FeeRules, FirstTickedProductCostsFullPriceAndEveryFurtherOneTenLess) {
-  TextScreen screen;
+  platform::TextScreen screen;
   enrol::OrderRecord order = orderTicking({14, 15});
   enrol::computeOrder(screen, order);
   EXPECT_TRUE(order.ticked[0]);
@@ -68,13 +68,13 @@ TEST(FeeRules, FirstTickedProductCostsFullPriceAndEveryFurtherOneTenLess) {
 }
 
 TEST(FeeRules, TheTotalIsShownInItsPictureBlackOnLightGrey) {
-  TextScreen screen;
+  platform::TextScreen screen;
   enrol::OrderRecord order = orderTicking({14, 15, 16, 17, 18, 19});
   enrol::computeOrder(screen, order);
   EXPECT_EQ(screen.rowText(17).substr(70, 7), " 175.00");
-  EXPECT_EQ(screen.cell(17, 71).attribute, makeAttribute(0, 7));
-  EXPECT_EQ(screen.cell(17, 77).attribute, makeAttribute(0, 7));
-  EXPECT_EQ(screen.cell(17, 78).attribute, TextScreen().cell(17, 78).attribute);
+  EXPECT_EQ(screen.cell(17, 71).attribute, platform::makeAttribute(0, 7));
+  EXPECT_EQ(screen.cell(17, 77).attribute, platform::makeAttribute(0, 7));
+  EXPECT_EQ(screen.cell(17, 78).attribute, platform::TextScreen().cell(17, 78).attribute);
 
   order = orderTicking({});
   enrol::computeOrder(screen, order);
@@ -88,7 +88,7 @@ TEST(Ticks, AnyCharacterOtherThanBlankCountsAsATick) {
   for (const std::string blank : {"", " "}) {
     EXPECT_FALSE(enrol::isTicked(blank)) << '"' << blank << '"';
   }
-  TextScreen screen;
+  platform::TextScreen screen;
   enrol::OrderRecord order = orderTicking({14, DISK_525, PAY_MASTERCARD}, "k");
   enrol::computeOrder(screen, order);
   EXPECT_EQ(order.productCount, 1);
@@ -97,7 +97,7 @@ TEST(Ticks, AnyCharacterOtherThanBlankCountsAsATick) {
 }
 
 TEST(Medium, FiveAndAQuarterWhenItsBoxIsTickedElseThreeAndAHalf) {
-  TextScreen screen;
+  platform::TextScreen screen;
   enrol::OrderRecord order = orderTicking({});
   enrol::computeOrder(screen, order);
   EXPECT_EQ(order.mediumText, "3.5 inch");
@@ -124,7 +124,7 @@ class Payment : public ::testing::TestWithParam<PaymentCase> {};
 
 TEST_P(Payment, TextAndCardFlag) {
   const PaymentCase& c = GetParam();
-  TextScreen screen;
+  platform::TextScreen screen;
   enrol::OrderRecord order = orderTicking(c.boxes);
   enrol::computeOrder(screen, order);
   EXPECT_EQ(order.paymentText, c.text);
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Payment, UntickingEveryBoxLeavesNoEarlierCardChoiceBehind) {
-  TextScreen screen;
+  platform::TextScreen screen;
   enrol::OrderRecord order = orderTicking({PAY_VISA});
   enrol::computeOrder(screen, order);
   ASSERT_TRUE(order.cardFlag);

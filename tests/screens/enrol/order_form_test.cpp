@@ -17,7 +17,7 @@ using namespace enrol::order_field;
 
 class OrderFormEdit : public ::testing::Test {
  protected:
-  HeadlessPlatform headless{"."};
+  platform::HeadlessPlatform headless{"."};
   enrol::EnrolProgram program{headless.platform};
   PromptTrail trail{headless};
 
@@ -26,7 +26,7 @@ class OrderFormEdit : public ::testing::Test {
     try {
       forms::editForm(program.engine, program.orderForm, resetToDefaults);
       return true;
-    } catch (const ScriptEnded&) {
+    } catch (const platform::ScriptEnded&) {
       return false;
     }
   }
@@ -35,7 +35,7 @@ class OrderFormEdit : public ::testing::Test {
 
 TEST_F(OrderFormEdit, FreshFormShowsDefaultsFieldsAndFeeTotal) {
   edit();
-  const TextScreen& screen = headless.screen;
+  const platform::TextScreen& screen = headless.screen;
   EXPECT_EQ(field(COUNTRY), "USA           ");
   EXPECT_EQ(field(CARD_NUMBER), "    -    -    -    ");
   EXPECT_EQ(field(EXPIRATION), "  /  ");
@@ -43,11 +43,12 @@ TEST_F(OrderFormEdit, FreshFormShowsDefaultsFieldsAndFeeTotal) {
   EXPECT_EQ(screen.rowText(11).substr(27 + 2, 3), "USA");  // column 28, after "║"
   EXPECT_EQ(screen.rowText(17).substr(70 + 4, 7), "   0.00");
   for (const auto& [row, column] : {std::pair{7, 9}, {10, 10}, {13, 19}, {15, 37}, {19, 24}}) {
-    EXPECT_EQ(screen.cell(row, column).attribute, makeAttribute(0, 7)) << row << "," << column;
+    EXPECT_EQ(screen.cell(row, column).attribute, platform::makeAttribute(0, 7))
+        << row << "," << column;
   }
   for (int row = 10; row <= 15; ++row) {
-    EXPECT_EQ(screen.cell(row, 46).attribute, makeAttribute(0, 7)) << row;
-    EXPECT_EQ(screen.cell(row, 47).attribute, makeAttribute(15, 0)) << row;
+    EXPECT_EQ(screen.cell(row, 46).attribute, platform::makeAttribute(0, 7)) << row;
+    EXPECT_EQ(screen.cell(row, 47).attribute, platform::makeAttribute(15, 0)) << row;
   }
   EXPECT_EQ(screen.cursor().row, 7);
   EXPECT_EQ(screen.cursor().column, 9);
@@ -57,7 +58,7 @@ TEST_F(OrderFormEdit, TypedTextIsCapitalisedAndCopiedToTheRecordOnEsc) {
   headless.keyboard.scriptText("ann smith\r");
   pressDown(headless.keyboard, 12);
   headless.keyboard.scriptText("x");
-  headless.keyboard.script({keys::ESC_KEY});
+  headless.keyboard.script({platform::keys::ESC_KEY});
   ASSERT_TRUE(edit());
   EXPECT_EQ(program.order.fieldText[NAME], "ANN SMITH" + std::string(25, ' '));
   EXPECT_EQ(program.order.fieldText[FIRST_PRODUCT], "X");
@@ -86,7 +87,7 @@ TEST_P(OrderFormChecks, PromptThenAnyKeyThenEditingGoesOnAtTheFieldGiven) {
   const RejectionCase& c = GetParam();
   pressDown(headless.keyboard, c.downs);
   headless.keyboard.scriptText(c.typed);
-  headless.keyboard.scriptKey(charKey('z'));  // dismisses the prompt
+  headless.keyboard.scriptKey(platform::charKey('z'));  // dismisses the prompt
   edit();
   ASSERT_EQ(trail.prompts, std::vector<std::string>{c.prompt});
   EXPECT_EQ(program.engine.currentField, c.nextField);
@@ -125,7 +126,8 @@ TEST_F(OrderFormEdit, ARejectedTickStillEndsTheFormOnEsc) {
   headless.keyboard.scriptText("xx");
   // Back at field 7 after the message; Down to 8, Esc there: the same message, and
   // after its key the form ends all the same.
-  headless.keyboard.script({charKey('z'), keys::DOWN, keys::ESC_KEY, charKey('z')});
+  headless.keyboard.script({platform::charKey('z'), platform::keys::DOWN, platform::keys::ESC_KEY,
+                            platform::charKey('z')});
   EXPECT_TRUE(edit());
   EXPECT_EQ(trail.prompts.size(), 2u);
   EXPECT_EQ(headless.keyboard.keysLeft(), 0u);
@@ -135,9 +137,9 @@ TEST_F(OrderFormEdit, ARejectedTickStillEndsTheFormOnEsc) {
 
 TEST_F(OrderFormEdit, EditingAgainKeepsTheValuesAndTheBackground) {
   headless.keyboard.scriptText("bo");
-  headless.keyboard.script({keys::ESC_KEY});
+  headless.keyboard.script({platform::keys::ESC_KEY});
   ASSERT_TRUE(edit());
-  headless.screen.setCell(2, 2, Cell{'#', 0x07});  // drawn over the background
+  headless.screen.setCell(2, 2, platform::Cell{'#', 0x07});  // drawn over the background
   edit(false);
   EXPECT_EQ(field(NAME).substr(0, 3), "BO ");
   EXPECT_EQ(headless.screen.cell(2, 2).character, '#');
@@ -145,10 +147,10 @@ TEST_F(OrderFormEdit, EditingAgainKeepsTheValuesAndTheBackground) {
 
 TEST_F(OrderFormEdit, DrawsItsOwnBackgroundAndSetsNoBorder) {
   headless.screen.setBorder(5);
-  headless.keyboard.script({keys::ESC_KEY});
+  headless.keyboard.script({platform::keys::ESC_KEY});
   ASSERT_TRUE(edit());
   EXPECT_EQ(headless.screen.border(), 5);
-  TextScreen background;
+  platform::TextScreen background;
   enrol::drawOrderBackground(background);
   EXPECT_EQ(headless.screen.rowText(1), background.rowText(1));
   EXPECT_EQ(headless.screen.rowText(24), background.rowText(24));
@@ -164,7 +166,7 @@ TEST_F(OrderFormEdit, TheMessageLineStaysBetweenFieldEdits) {
     return forms::FieldDecision::goOn();
   };
   pressDown(headless.keyboard, 2);
-  EXPECT_THROW(forms::editForm(program.engine, form, true), ScriptEnded);
+  EXPECT_THROW(forms::editForm(program.engine, form, true), platform::ScriptEnded);
   EXPECT_TRUE(rowTextAt(headless.screen, 25, 30, "HOOK"));
 }
 

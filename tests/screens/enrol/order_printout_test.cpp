@@ -57,7 +57,7 @@ enrol::OrderRecord fullOrder() {
   }
   order.fieldText[FIRST_PRODUCT] = "X";
   order.fieldText[FIRST_PRODUCT + 1] = "X";
-  TextScreen screen;
+  platform::TextScreen screen;
   enrol::computeOrder(screen, order);
   return order;
 }
@@ -76,7 +76,7 @@ TEST(Printout, AFullOrderLineByLine) {
 }
 
 TEST(Printout, EachCopyGoesToThePrinterAtOnceEndingInAFormFeed) {
-  HeadlessPrinter printer;
+  platform::HeadlessPrinter printer;
   const enrol::OrderRecord order = fullOrder();
   ASSERT_TRUE(enrol::printOrderForm(printer, order));
   ASSERT_TRUE(enrol::printOrderForm(printer, order));
@@ -87,7 +87,7 @@ TEST(Printout, EachCopyGoesToThePrinterAtOnceEndingInAFormFeed) {
 }
 
 TEST(Printout, AFailingPrinterIsReported) {
-  HeadlessPrinter printer;
+  platform::HeadlessPrinter printer;
   printer.failing = true;
   EXPECT_FALSE(enrol::printOrderForm(printer, fullOrder()));
 }
@@ -96,7 +96,7 @@ TEST(Printout, NoProductTickedGivesNoProductLineAndAZeroTotal) {
   enrol::OrderRecord order = fullOrder();
   order.fieldText[FIRST_PRODUCT] = " ";
   order.fieldText[FIRST_PRODUCT + 1] = " ";
-  TextScreen screen;
+  platform::TextScreen screen;
   enrol::computeOrder(screen, order);
   const auto lines = linesOf(enrol::orderFormText(order));
   const std::vector<std::string> around(lines.begin() + 21, lines.begin() + 24);
@@ -111,7 +111,7 @@ TEST(Printout, PaymentByCheckHasNoCardLine) {
   enrol::OrderRecord order = fullOrder();
   order.fieldText[PAY_VISA] = " ";
   order.fieldText[PAY_CHECK] = "X";
-  TextScreen screen;
+  platform::TextScreen screen;
   enrol::computeOrder(screen, order);
   const std::string text = enrol::orderFormText(order);
   EXPECT_NE(text.find("\n         Payment type: Check/Money Order\n"), std::string::npos);
@@ -124,7 +124,7 @@ TEST(Printout, NoPaymentChosenSaysSoAndPrintsNoCardAfterAnEarlierCardChoice) {
   enrol::OrderRecord order = fullOrder();
   ASSERT_TRUE(order.cardFlag);
   order.fieldText[PAY_VISA] = " ";
-  TextScreen screen;
+  platform::TextScreen screen;
   enrol::computeOrder(screen, order);
   const std::string text = enrol::orderFormText(order);
   EXPECT_NE(text.find("\n         Payment type: not chosen\n"), std::string::npos);

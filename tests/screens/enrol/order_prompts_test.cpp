@@ -10,8 +10,8 @@ namespace {
 
 class Prompts : public ::testing::Test {
  protected:
-  HeadlessPlatform headless{"."};
-  TextScreen& screen = headless.screen;
+  platform::HeadlessPlatform headless{"."};
+  platform::TextScreen& screen = headless.screen;
 
   std::string text(int row, int column, int length) {
     return screen.rowText(row).substr(static_cast<std::size_t>(column - 1),
@@ -24,7 +24,7 @@ TEST_F(Prompts, LinesStandAtIntOfFortyTwoLessLengthOverTwoWithABeep) {
   // 27 characters: INT(15 / 2) = 7; 24 characters: column 9.
   EXPECT_EQ(text(22, 6, 29), " Be Sure Printer Is On Line. ");
   EXPECT_EQ(text(23, 8, 26), " Strike Any Key to Print. ");
-  EXPECT_EQ(screen.cell(22, 7).attribute, makeAttribute(15, 0));
+  EXPECT_EQ(screen.cell(22, 7).attribute, platform::makeAttribute(15, 0));
   EXPECT_EQ(headless.sound.beeps, 1);
   EXPECT_FALSE(screen.cursor().visible);
 }
@@ -41,8 +41,8 @@ TEST_F(Prompts, AShortSecondLineAndAnEmptyOne) {
 
 TEST_F(Prompts, ANewPromptClearsTheOldOneButNotTheFrame) {
   for (int row : {22, 23}) {
-    screen.setCell(row, 1, Cell{'|', 0x0F});
-    screen.setCell(row, 44, Cell{'|', 0x0F});
+    screen.setCell(row, 1, platform::Cell{'|', 0x0F});
+    screen.setCell(row, 44, platform::Cell{'|', 0x0F});
   }
   enrol::showPrompt(headless.platform, "Print The Registration Form? (Y/N)",
                     "Print Another Copy? (Y/N)");
@@ -52,7 +52,7 @@ TEST_F(Prompts, ANewPromptClearsTheOldOneButNotTheFrame) {
   EXPECT_EQ(text(23, 1, 44), "|" + std::string(42, ' ') + "|");
   enrol::clearPrompt(screen);
   EXPECT_EQ(text(22, 1, 44), "|" + std::string(42, ' ') + "|");
-  EXPECT_EQ(screen.cell(22, 2).attribute, makeAttribute(7, 0));
+  EXPECT_EQ(screen.cell(22, 2).attribute, platform::makeAttribute(7, 0));
 }
 
 TEST_F(Prompts, ClearStatusLineBlanks78CellsOfRow25InLightGrey) {
@@ -61,18 +61,19 @@ TEST_F(Prompts, ClearStatusLineBlanks78CellsOfRow25InLightGrey) {
   screen.writeText(std::string(80, '*'));
   enrol::clearStatusLine(screen);
   EXPECT_EQ(screen.rowText(25), std::string(78, ' ') + "**");
-  EXPECT_EQ(screen.cell(25, 1).attribute, makeAttribute(7, 0));
+  EXPECT_EQ(screen.cell(25, 1).attribute, platform::makeAttribute(7, 0));
 }
 
 TEST_F(Prompts, ReadYesNoWaitsForYOrNInEitherCase) {
   enrol::OrderRecord order;
-  headless.keyboard.script({charKey('x'), keys::ESC_KEY, keys::DOWN, charKey('y')});
+  headless.keyboard.script({platform::charKey('x'), platform::keys::ESC_KEY, platform::keys::DOWN,
+                            platform::charKey('y')});
   enrol::readYesNo(headless.keyboard, order);
   EXPECT_TRUE(order.yes);
   EXPECT_FALSE(order.no);
   EXPECT_EQ(headless.keyboard.keysLeft(), 0u);
 
-  headless.keyboard.script({keys::ENTER_KEY, charKey('N')});
+  headless.keyboard.script({platform::keys::ENTER_KEY, platform::charKey('N')});
   enrol::readYesNo(headless.keyboard, order);
   EXPECT_FALSE(order.yes);
   EXPECT_TRUE(order.no);

@@ -20,7 +20,7 @@ struct Browser : HandicapScreen {
   }
 
   // The list item (1..3) the bar stands on, rows 6 to 8.
-  int barItem(const TextScreen& screen) const {
+  int barItem(const platform::TextScreen& screen) const {
     int found = 0;
     for (int item = 1; item <= h.race.header.horseCount; ++item) {
       if (screen.cell(5 + item, 3).attribute == BAR) {
@@ -35,7 +35,7 @@ struct Browser : HandicapScreen {
 
 TEST_F(Browser, ListsTheRankedHorsesInWindowTwo) {
   EXPECT_TRUE(stillWaiting([this] { handicap::rankingsBrowser(program); }));
-  const TextScreen& s = host.screen;
+  const platform::TextScreen& s = host.screen;
   EXPECT_TRUE(rowTextAt(s, 2, 19, "Horse Rankings for SARATOGA 01/15/91 No. 5"));
   EXPECT_EQ(s.cell(3, 1).character, 218) << "a single frame from row 3";
   EXPECT_EQ(s.cell(3, 80).character, 191);
@@ -65,16 +65,16 @@ TEST_F(Browser, TheColourListIsBrightWhiteOnBlue) {
 
 TEST_F(Browser, EscLeadsBackToTheHandicappingMenu) {
   program.selectedSlot = 2;
-  press({keys::ESC_KEY});
+  press({platform::keys::ESC_KEY});
   EXPECT_EQ(handicap::rankingsBrowser(program), handicap::Dialogue::HandicappingMenu);
   EXPECT_EQ(program.selectedSlot, 0);
 }
 
 TEST_F(Browser, AChosenHorseOpensItsEntryMenu) {
-  press({keys::DOWN, keys::ENTER_KEY});
+  press({platform::keys::DOWN, platform::keys::ENTER_KEY});
   EXPECT_TRUE(stillWaiting([this] { handicap::rankingsBrowser(program); }));
   EXPECT_EQ(program.selectedSlot, 2);
-  const TextScreen& s = host.screen;
+  const platform::TextScreen& s = host.screen;
   EXPECT_EQ(s.cell(8, 40).character, 201) << "a double frame from row 8, column 40";
   EXPECT_EQ(s.cell(8, 69).character, 187);
   // All 29 characters of the name: too long to be centred, cut to the 28 inside.
@@ -90,16 +90,16 @@ TEST_F(Browser, AChosenHorseOpensItsEntryMenu) {
 
 TEST_F(Browser, TheEntryMenuChoosesByFirstLetter) {
   const struct {
-    Key key;
+    platform::Key key;
     handicap::Dialogue next;
   } cases[] = {
-      {charKey('r'), handicap::Dialogue::HandicappingMenu},
-      {charKey('V'), handicap::Dialogue::UpdateHorse},
-      {keys::ESC_KEY, handicap::Dialogue::RankingsBrowser},
+      {platform::charKey('r'), handicap::Dialogue::HandicappingMenu},
+      {platform::charKey('V'), handicap::Dialogue::UpdateHorse},
+      {platform::keys::ESC_KEY, handicap::Dialogue::RankingsBrowser},
   };
   for (const auto& c : cases) {
     program.selectedSlot = 0;
-    press({keys::DOWN, keys::DOWN, keys::ENTER_KEY, c.key});
+    press({platform::keys::DOWN, platform::keys::DOWN, platform::keys::ENTER_KEY, c.key});
     EXPECT_EQ(handicap::rankingsBrowser(program), c.next);
     EXPECT_EQ(program.selectedSlot, 3);
     EXPECT_EQ(h.race.header.horseCount, 3);
@@ -107,13 +107,15 @@ TEST_F(Browser, TheEntryMenuChoosesByFirstLetter) {
 }
 
 TEST_F(Browser, VBelowTheBarOnlySignals) {
-  press({keys::ENTER_KEY, keys::END, charKey('V'), keys::ENTER_KEY});
+  press({platform::keys::ENTER_KEY, platform::keys::END, platform::charKey('V'),
+         platform::keys::ENTER_KEY});
   EXPECT_EQ(handicap::rankingsBrowser(program), handicap::Dialogue::HandicappingMenu);
   EXPECT_EQ(host.sound.beeps, 1);
 }
 
 TEST_F(Browser, DeletingAsksWithTheNameAndTakesTheHorseOut) {
-  press({keys::DOWN, keys::ENTER_KEY, charKey('d'), charKey('y')});
+  press({platform::keys::DOWN, platform::keys::ENTER_KEY, platform::charKey('d'),
+         platform::charKey('y')});
   EXPECT_EQ(handicap::rankingsBrowser(program), handicap::Dialogue::RankingsBrowser);
   // "Delete  SECOND (Y/N)": the name keeps its leading blank.
   EXPECT_TRUE(rowTextAt(seenAtLastKey(), 19, 30, "│ Delete  SECOND (Y/N) │"));
@@ -129,9 +131,9 @@ TEST_F(Browser, DeletingAsksWithTheNameAndTakesTheHorseOut) {
 }
 
 TEST_F(Browser, AnythingButYKeepsTheHorseAndItsPlace) {
-  for (const Key answer : {charKey('N'), keys::ESC_KEY}) {
+  for (const platform::Key answer : {platform::charKey('N'), platform::keys::ESC_KEY}) {
     program.selectedSlot = 0;
-    press({keys::DOWN, keys::ENTER_KEY, charKey('D'), answer});
+    press({platform::keys::DOWN, platform::keys::ENTER_KEY, platform::charKey('D'), answer});
     EXPECT_EQ(handicap::rankingsBrowser(program), handicap::Dialogue::RankingsBrowser);
     EXPECT_EQ(h.race.header.horseCount, 3);
     EXPECT_TRUE(stillWaiting([this] { handicap::rankingsBrowser(program); }));
@@ -140,7 +142,7 @@ TEST_F(Browser, AnythingButYKeepsTheHorseAndItsPlace) {
 }
 
 TEST_F(Browser, TheChosenSlotIsKeptBetweenVisits) {
-  press({keys::END, keys::ENTER_KEY, charKey('V')});
+  press({platform::keys::END, platform::keys::ENTER_KEY, platform::charKey('V')});
   EXPECT_EQ(handicap::rankingsBrowser(program), handicap::Dialogue::UpdateHorse);
   EXPECT_EQ(program.selectedSlot, 3);
   EXPECT_TRUE(stillWaiting([this] { handicap::rankingsBrowser(program); }));
@@ -152,7 +154,7 @@ TEST_F(Browser, DeletingTheOnlyHorseLeadsToTheMenuWithTheRaceStillNamed) {
   h.race.header.horseCount = 0;
   listHorse(" LONE STAR", 210);
   rank();
-  press({keys::ENTER_KEY, charKey('D'), charKey('Y')});
+  press({platform::keys::ENTER_KEY, platform::charKey('D'), platform::charKey('Y')});
   EXPECT_EQ(runFrom(handicap::Dialogue::RankingsBrowser),
             (std::vector<handicap::Dialogue>{handicap::Dialogue::RankingsBrowser,
                                              handicap::Dialogue::RankingsBrowser,
@@ -166,7 +168,7 @@ TEST_F(Browser, TabOnASingleHorseChoosesIt) {
   h.race.header.horseCount = 0;
   listHorse(" LONE STAR", 210);
   rank();
-  press({keys::TAB_KEY, charKey('V')});
+  press({platform::keys::TAB_KEY, platform::charKey('V')});
   EXPECT_EQ(handicap::rankingsBrowser(program), handicap::Dialogue::UpdateHorse);
   EXPECT_EQ(program.selectedSlot, 1);
   EXPECT_TRUE(rowTextAt(seenAtLastKey(), 9, 40, "║ LONE STAR                  ║"));

@@ -27,11 +27,11 @@ TEST(ConfigItem, OnlyCapitalCMeansColour) {
   for (const char* other : {"c", "M", "COLOR", "", "CC"}) {
     EXPECT_FALSE(handicap::displayFor(other).colourDisplay) << other;
   }
-  const DisplaySettings colour = handicap::displayFor("C");
+  const platform::DisplaySettings colour = handicap::displayFor("C");
   EXPECT_EQ(colour.screenFore, 15);
   EXPECT_EQ(colour.screenBack, 1);
   EXPECT_EQ(colour.screenBorder, 1);
-  const DisplaySettings mono = handicap::displayFor("M");
+  const platform::DisplaySettings mono = handicap::displayFor("M");
   EXPECT_EQ(mono.screenFore, 15);
   EXPECT_EQ(mono.screenBack, 0);
   EXPECT_EQ(mono.screenBorder, 0);
@@ -39,8 +39,8 @@ TEST(ConfigItem, OnlyCapitalCMeansColour) {
 
 struct ReadConfiguration : ::testing::Test {
   TempDirectory dir;
-  HeadlessPlatform host{dir.path()};
-  DisplaySettings display;
+  platform::HeadlessPlatform host{dir.path()};
+  platform::DisplaySettings display;
 
   std::string fileText() const {
     return host.files.read(handicap::CONFIG_FILE, 100).value_or("<unreadable>");
@@ -85,8 +85,8 @@ TEST_F(ReadConfiguration, FaultyFilesMeanMonochromeAndNeverCrash) {
 
 TEST(ReadConfigurationNoWrite, UncreatableFileMeansMonochrome) {
   TempDirectory dir;
-  HeadlessPlatform host{dir.path() / "missing-directory"};
-  DisplaySettings display = handicap::displayFor("C");
+  platform::HeadlessPlatform host{dir.path() / "missing-directory"};
+  platform::DisplaySettings display = handicap::displayFor("C");
   handicap::readConfiguration(host.platform, display);
   EXPECT_FALSE(display.colourDisplay);
   EXPECT_FALSE(host.files.exists(handicap::CONFIG_FILE));

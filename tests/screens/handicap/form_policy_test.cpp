@@ -17,9 +17,9 @@ namespace {
 using HandicapForms = HorseScreen;
 
 TEST_F(HandicapForms, TheBackgroundComesFromTheScreenDriverOnTheScreensBorder) {
-  h.display = DisplaySettings{false, 7, 0, 3};
+  h.display = platform::DisplaySettings{false, 7, 0, 3};
   host.screen.setBorder(0);
-  press(keys::ESC_KEY);  // a fresh horse passes every check
+  press(platform::keys::ESC_KEY);  // a fresh horse passes every check
   forms::editForm(h.forms, horseForm(), true);
 
   EXPECT_EQ(host.screen.border(), 3);
@@ -33,7 +33,7 @@ TEST_F(HandicapForms, TheBackgroundComesFromTheScreenDriverOnTheScreensBorder) {
 }
 
 TEST_F(HandicapForms, TheMessageLineIsClearedInTheScreenColoursAfterEachFieldEdit) {
-  h.display = DisplaySettings{true, 15, 1, 1};
+  h.display = platform::DisplaySettings{true, 15, 1, 1};
   forms::FormDef form = handicap::makeRaceForm(h.race.header, true);
   form.onFieldLeft = [this](const forms::FieldTexts&, int field) {
     if (field == 1) {
@@ -42,12 +42,12 @@ TEST_F(HandicapForms, TheMessageLineIsClearedInTheScreenColoursAfterEachFieldEdi
     }
     return forms::FieldDecision::goOn();
   };
-  press(keys::DOWN);
-  press(keys::DOWN);
-  EXPECT_THROW(forms::editForm(h.forms, form, true), ScriptEnded);
+  press(platform::keys::DOWN);
+  press(platform::keys::DOWN);
+  EXPECT_THROW(forms::editForm(h.forms, form, true), platform::ScriptEnded);
 
   EXPECT_TRUE(rowTextAt(host.screen, 25, 30, "    "));
-  EXPECT_EQ(host.screen.cell(25, 30).attribute, makeAttribute(15, 1));
+  EXPECT_EQ(host.screen.cell(25, 30).attribute, platform::makeAttribute(15, 1));
 }
 
 TEST_F(HandicapForms, HoldNineteenFieldsAtMost) {

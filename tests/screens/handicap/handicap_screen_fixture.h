@@ -16,27 +16,27 @@
 // it stood whenever the program took a key, and the tones of start-up forgotten.
 struct HandicapScreen : ::testing::Test {
   TempDirectory dir;
-  HeadlessPlatform host{dir.path()};
+  platform::HeadlessPlatform host{dir.path()};
   handicap::HandicapProgram program{host.platform};
   handicap::Handicapper& h = program.handicapper;
-  std::vector<TextScreen> seen;  // the screen as each key was taken
+  std::vector<platform::TextScreen> seen;  // the screen as each key was taken
 
   void start(char monitorLetter = 'M') {
     ASSERT_TRUE(handicap::writeConfiguration(host.files, monitorLetter));
-    host.keyboard.script({charKey(' ')});
+    host.keyboard.script({platform::charKey(' ')});
     ASSERT_EQ(handicap::startUp(program), handicap::Dialogue::MainMenu);
     host.sound.tones.clear();
     host.sound.beeps = 0;
-    host.keyboard.onRead = [this](Key) { seen.push_back(host.screen); };
+    host.keyboard.onRead = [this](platform::Key) { seen.push_back(host.screen); };
   }
 
   void SetUp() override { start(); }
 
-  void press(std::initializer_list<Key> keys) { host.keyboard.script(keys); }
+  void press(std::initializer_list<platform::Key> keys) { host.keyboard.script(keys); }
   void type(std::string_view text) { host.keyboard.scriptText(text); }
 
   // The screen as the program took the last key of the script.
-  const TextScreen& seenAtLastKey() const { return seen.back(); }
+  const platform::TextScreen& seenAtLastKey() const { return seen.back(); }
 
   // Runs dialogues from the first one on until the program ends or the key script is
   // used up; returns the dialogues entered, in order.
@@ -48,7 +48,7 @@ struct HandicapScreen : ::testing::Test {
         entered.push_back(next);
       }
       entered.push_back(handicap::Dialogue::End);
-    } catch (const ScriptEnded&) {
+    } catch (const platform::ScriptEnded&) {
     }
     return entered;
   }
@@ -96,7 +96,7 @@ template <typename Run>
 bool stillWaiting(Run run) {
   try {
     run();
-  } catch (const ScriptEnded&) {
+  } catch (const platform::ScriptEnded&) {
     return true;
   }
   return false;

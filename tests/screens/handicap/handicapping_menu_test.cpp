@@ -12,13 +12,13 @@ namespace {
 
 using HandicappingMenu = HandicapScreen;
 
-constexpr RecordedTone REFUSAL_TONE{800, 2};
+constexpr platform::RecordedTone REFUSAL_TONE{800, 2};
 
 }  // namespace
 
 TEST_F(HandicappingMenu, ShowsItsItemsUnderTheMainMenusHint) {
   threeHorses();
-  press({charKey('1')});
+  press({platform::charKey('1')});
   ASSERT_EQ(handicap::mainMenu(program), handicap::Dialogue::HandicappingMenu);
   EXPECT_TRUE(stillWaiting([this] { handicap::handicappingMenu(program); }));
   EXPECT_TRUE(rowTextAt(host.screen, 7, 31, "HANDICAPPING MENU"));
@@ -36,16 +36,16 @@ TEST_F(HandicappingMenu, ShowsItsItemsUnderTheMainMenusHint) {
 TEST_F(HandicappingMenu, ItemsLeadOn) {
   threeHorses();
   const struct {
-    std::vector<Key> keys;
+    std::vector<platform::Key> keys;
     handicap::Dialogue next;
   } cases[] = {
-      {{charKey('2')}, handicap::Dialogue::EnterNewHorse},
-      {{charKey('3')}, handicap::Dialogue::RankingsBrowser},
-      {{charKey('4')}, handicap::Dialogue::MainMenu},
-      {{charKey('1'), charKey('y')}, handicap::Dialogue::EnterRace},
+      {{platform::charKey('2')}, handicap::Dialogue::EnterNewHorse},
+      {{platform::charKey('3')}, handicap::Dialogue::RankingsBrowser},
+      {{platform::charKey('4')}, handicap::Dialogue::MainMenu},
+      {{platform::charKey('1'), platform::charKey('y')}, handicap::Dialogue::EnterRace},
   };
   for (const auto& c : cases) {
-    for (const Key key : c.keys) {
+    for (const platform::Key key : c.keys) {
       host.keyboard.scriptKey(key);
     }
     EXPECT_EQ(handicap::handicappingMenu(program), c.next);
@@ -55,8 +55,8 @@ TEST_F(HandicappingMenu, ItemsLeadOn) {
 
 TEST_F(HandicappingMenu, ANewRaceDeclinedKeepsTheRace) {
   threeHorses();
-  for (const Key answer : {charKey('N'), keys::ESC_KEY}) {
-    press({charKey('1'), answer});
+  for (const platform::Key answer : {platform::charKey('N'), platform::keys::ESC_KEY}) {
+    press({platform::charKey('1'), answer});
     EXPECT_TRUE(stillWaiting([this] { handicap::handicappingMenu(program); }));
     EXPECT_TRUE(rowTextAt(seenAtLastKey(), 13, 30, "Start a New Race? (Y/N)"));
     EXPECT_TRUE(rowTextAt(host.screen, 7, 31, "HANDICAPPING MENU")) << "the menu again";
@@ -77,13 +77,13 @@ TEST_F(HandicappingMenu, AddingAHorseIsRefusedWithoutARaceAndOnAFullList) {
       listHorse(" HORSE " + std::to_string(i + 1), 200 + i);
     }
     host.sound.tones.clear();
-    press({keys::DOWN, keys::ENTER_KEY, charKey(' ')});
+    press({platform::keys::DOWN, platform::keys::ENTER_KEY, platform::charKey(' ')});
     const std::vector<handicap::Dialogue> entered = runFrom(handicap::Dialogue::HandicappingMenu);
     EXPECT_EQ(entered, std::vector<handicap::Dialogue>{handicap::Dialogue::HandicappingMenu})
         << "no horse entry";
     EXPECT_EQ(h.race.header.horseCount, c.horses);
-    EXPECT_EQ(host.sound.tones, std::vector<RecordedTone>{REFUSAL_TONE});
-    const TextScreen& refused = seenAtLastKey();
+    EXPECT_EQ(host.sound.tones, std::vector<platform::RecordedTone>{REFUSAL_TONE});
+    const platform::TextScreen& refused = seenAtLastKey();
     const int width = static_cast<int>(c.message.size()) + 4;
     EXPECT_TRUE(rowTextAt(refused, 10, 20, "┌"));
     EXPECT_TRUE(rowTextAt(refused, 11, 20, "│ " + std::string(c.message) + " │"));
@@ -94,7 +94,7 @@ TEST_F(HandicappingMenu, AddingAHorseIsRefusedWithoutARaceAndOnAFullList) {
 }
 
 TEST_F(HandicappingMenu, TheRankingsOfAnEmptyListLeadBackWithoutAMessage) {
-  press({charKey('3')});
+  press({platform::charKey('3')});
   EXPECT_EQ(runFrom(handicap::Dialogue::HandicappingMenu),
             (std::vector<handicap::Dialogue>{handicap::Dialogue::HandicappingMenu,
                                              handicap::Dialogue::RankingsBrowser,

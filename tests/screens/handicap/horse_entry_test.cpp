@@ -50,19 +50,20 @@ TEST_F(HorseEntry, OneHorseIsTypedRatedAndAddedToTheList) {
   EXPECT_EQ(handicap::enterNewHorse(h), handicap::Dialogue::RankingsBrowser);
   EXPECT_EQ(host.keyboard.keysLeft(), 0U);
 
-  const TextScreen& finished = seenAtKeyFromEnd(4);
+  const platform::TextScreen& finished = seenAtKeyFromEnd(4);
   EXPECT_TRUE(rowTextAt(finished, 25, 15, FINISHED_QUESTION));
-  EXPECT_TRUE(attributeRunAt(finished, 25, 1, 78, makeAttribute(0, 15)));
+  EXPECT_TRUE(attributeRunAt(finished, 25, 1, 78, platform::makeAttribute(0, 15)));
   EXPECT_TRUE(rowTextAt(finished, 19, 2, HELP_BLANKS)) << "the form's help is gone";
   EXPECT_TRUE(rowTextAt(seenAtKeyFromEnd(3), 19, 13, "Is this information correct? (Y/N)"));
-  const TextScreen& add = seenAtKeyFromEnd(2);
+  const platform::TextScreen& add = seenAtKeyFromEnd(2);
   EXPECT_TRUE(rowTextAt(add, 19, 2, std::string(10, ' ') + "The rating of this horse is 283-250"));
   EXPECT_TRUE(rowTextAt(add, 21, 13, "Add this horse to the list? (Y/N)"));
-  EXPECT_TRUE(attributeRunAt(add, 21, 13, 33, makeAttribute(15, 0)));
-  const TextScreen& another = seenAtKeyFromEnd(1);
+  EXPECT_TRUE(attributeRunAt(add, 21, 13, 33, platform::makeAttribute(15, 0)));
+  const platform::TextScreen& another = seenAtKeyFromEnd(1);
   EXPECT_TRUE(rowTextAt(another, 19, 2, HELP_BLANKS)) << "adding clears the help area";
   EXPECT_TRUE(rowTextAt(another, 21, 8, "Do you want to handicap another horse? (Y/N)"));
-  EXPECT_EQ(host.sound.tones, (std::vector<RecordedTone>{{1200, 5}, {1200, 2}, {1200, 2}}));
+  EXPECT_EQ(host.sound.tones,
+            (std::vector<platform::RecordedTone>{{1200, 5}, {1200, 2}, {1200, 2}}));
 
   const handicap::RaceHeader& header = h.race.header;
   EXPECT_EQ(header.horseCount, 1);
@@ -77,11 +78,11 @@ TEST_F(HorseEntry, OneHorseIsTypedRatedAndAddedToTheList) {
 }
 
 TEST_F(HorseEntry, EntryStartsOnAClearedScreenWithAFreshForm) {
-  h.display = DisplaySettings{true, 15, 1, 1};
+  h.display = platform::DisplaySettings{true, 15, 1, 1};
   h.race.workingHorse = workedExampleHorse(" LEFT OVER");
   host.screen.setBorder(4);
-  press(keys::ESC_KEY);
-  EXPECT_THROW(handicap::enterNewHorse(h), ScriptEnded);
+  press(platform::keys::ESC_KEY);
+  EXPECT_THROW(handicap::enterNewHorse(h), platform::ScriptEnded);
 
   EXPECT_EQ(host.screen.border(), 1);
   EXPECT_EQ(h.forms.backgroundScreen, "SPEEDSEX");
@@ -99,18 +100,18 @@ TEST_F(HorseEntry, ALastRaceDateUpToOctoberFirst87CountsAsMissing) {
        {DateCase{"100187", true}, DateCase{"100287", false}, DateCase{"123186", true}}) {
     SCOPED_TRACE(c.digits);
     typeLastRaceDate(c.digits);
-    EXPECT_THROW(handicap::enterNewHorse(h), ScriptEnded);
+    EXPECT_THROW(handicap::enterNewHorse(h), platform::ScriptEnded);
     if (c.missing) {
       EXPECT_TRUE(rowTextAt(host.screen, 25, 12, DATE_QUESTION));
     } else {
       EXPECT_TRUE(rowTextAt(host.screen, 25, 15, FINISHED_QUESTION));
     }
-    EXPECT_EQ(host.sound.tones.back(), (RecordedTone{1200, 5}));
+    EXPECT_EQ(host.sound.tones.back(), (platform::RecordedTone{1200, 5}));
   }
 }
 
 TEST_F(HorseEntry, WithoutADateTheHorseCanStillBeAdded) {
-  press(keys::ESC_KEY);
+  press(platform::keys::ESC_KEY);
   type("N");  // no date now
   type("YYYN");
   EXPECT_EQ(handicap::enterNewHorse(h), handicap::Dialogue::RankingsBrowser);
@@ -131,7 +132,7 @@ TEST_F(HorseEntry, NotAddingKeepsTheListAndAsksForAnotherHorse) {
   type("Y");  // another horse
   EXPECT_EQ(handicap::enterNewHorse(h), handicap::Dialogue::EnterNewHorse);
 
-  const TextScreen& another = seenAtKeyFromEnd(1);
+  const platform::TextScreen& another = seenAtKeyFromEnd(1);
   EXPECT_TRUE(rowTextAt(another, 19, 12, "The rating of this horse is 283-250"))
       << "the help area is not cleared";
   EXPECT_TRUE(rowTextAt(
@@ -144,14 +145,15 @@ TEST_F(HorseEntry, NotAddingKeepsTheListAndAsksForAnotherHorse) {
 
 TEST_F(HorseEntry, TheSixteenthHorseEndsTheEntryWithTheListRanked) {
   listRatedHorses({10, 150, 20, 140, 30, 130, 40, 120, 50, 110, 60, 100, 70, 90, 80});
-  press(keys::ESC_KEY);
+  press(platform::keys::ESC_KEY);
   type("NYYY");
   type(" ");  // any key
   EXPECT_EQ(handicap::enterNewHorse(h), handicap::Dialogue::RankingsBrowser);
 
   EXPECT_TRUE(rowTextAt(seenAtKeyFromEnd(1), 21, 13, "16 horses entered. Strike any key."));
-  const std::vector<RecordedTone> lastTwo(host.sound.tones.end() - 2, host.sound.tones.end());
-  EXPECT_EQ(lastTwo, (std::vector<RecordedTone>{{800, 2}, {1200, 3}}));
+  const std::vector<platform::RecordedTone> lastTwo(host.sound.tones.end() - 2,
+                                                    host.sound.tones.end());
+  EXPECT_EQ(lastTwo, (std::vector<platform::RecordedTone>{{800, 2}, {1200, 3}}));
   EXPECT_EQ(h.race.header.horseCount, 16);
   EXPECT_EQ(h.race.header.raceLabel, "None") << "a full list leaves the label";
   for (int n = 1; n <= 16; ++n) {
@@ -165,7 +167,7 @@ TEST_F(HorseEntry, TheSixteenthHorseEndsTheEntryWithTheListRanked) {
 TEST_F(HorseEntry, AFullListTakesNoSeventeenthHorse) {
   listRatedHorses({10, 150, 20, 140, 30, 130, 40, 120, 50, 110, 60, 100, 70, 90, 80, 5});
   type(" EXTRA");
-  press(keys::ESC_KEY);
+  press(platform::keys::ESC_KEY);
   type("NYYY ");
   EXPECT_EQ(handicap::enterNewHorse(h), handicap::Dialogue::RankingsBrowser);
 
@@ -180,7 +182,7 @@ TEST_F(HorseEntry, LaterEntriesLeaveTheLabel) {
   listRatedHorses({250});
   h.race.header.raceLabel = "01/15/91 5 TRACK";
   h.race.header.trackName = "ANOTHER TRACK";
-  press(keys::ESC_KEY);
+  press(platform::keys::ESC_KEY);
   type("NYYYN");
   EXPECT_EQ(handicap::enterNewHorse(h), handicap::Dialogue::RankingsBrowser);
   EXPECT_EQ(h.race.header.raceLabel, "01/15/91 5 TRACK");
@@ -195,22 +197,22 @@ TEST_F(HorseEntry, UpdateStoresTheHorseBackAndRanksAgain) {
     handicap::rateWorkingHorse(h.race);
     listHorse(h.race.workingHorse);
   }
-  press(keys::DOWN);
-  press(keys::DOWN);
-  press(keys::DOWN);
+  press(platform::keys::DOWN);
+  press(platform::keys::DOWN);
+  press(platform::keys::DOWN);
   type("150");  // speed rating
-  press(keys::ESC_KEY);
+  press(platform::keys::ESC_KEY);
   type("YY ");
   EXPECT_EQ(handicap::updateHorse(h, 3), handicap::Dialogue::RankingsBrowser);
   EXPECT_EQ(host.keyboard.keysLeft(), 0U);
 
   EXPECT_TRUE(rowTextAt(seen.front(), 2, 50, " SLOW ONE"));
   EXPECT_TRUE(rowTextAt(seen.front(), 4, 69, " 65"));
-  const TextScreen& rated = seenAtKeyFromEnd(1);
+  const platform::TextScreen& rated = seenAtKeyFromEnd(1);
   EXPECT_TRUE(rowTextAt(rated, 19, 12, "The rating of this horse is 301-250"));
   EXPECT_TRUE(rowTextAt(rated, 20, 18, "Hit Any Key to Continue."));
   EXPECT_TRUE(rowTextAt(rated, 21, 2, HELP_BLANKS)) << "no question of adding it";
-  EXPECT_EQ(host.sound.tones, (std::vector<RecordedTone>{{1200, 5}, {1200, 2}}));
+  EXPECT_EQ(host.sound.tones, (std::vector<platform::RecordedTone>{{1200, 5}, {1200, 2}}));
 
   EXPECT_EQ(h.race.header.horseCount, 3);
   EXPECT_EQ(slot(1).name, " SLOW ONE");
@@ -238,48 +240,51 @@ TEST_F(HorseEntry, UpdateOfASlotOutsideTheListTouchesNothing) {
 // and the keys that finish the horse afterwards.
 struct BackToFormCase {
   std::string name;
-  std::vector<Key> untilBack;
-  std::vector<Key> afterwards;
+  std::vector<platform::Key> untilBack;
+  std::vector<platform::Key> afterwards;
 };
 
-std::vector<Key> keysOf(std::initializer_list<std::vector<Key>> parts) {
-  std::vector<Key> all;
-  for (const std::vector<Key>& part : parts) {
+std::vector<platform::Key> keysOf(std::initializer_list<std::vector<platform::Key>> parts) {
+  std::vector<platform::Key> all;
+  for (const std::vector<platform::Key>& part : parts) {
     all.insert(all.end(), part.begin(), part.end());
   }
   return all;
 }
 
-std::vector<Key> text(std::string_view typed) {
-  std::vector<Key> all;
+std::vector<platform::Key> text(std::string_view typed) {
+  std::vector<platform::Key> all;
   for (const char c : typed) {
-    all.push_back(charKey(c));
+    all.push_back(platform::charKey(c));
   }
   return all;
 }
 
-const std::vector<Key> LAST_RACE_DATE = keysOf({{keys::UP, keys::UP}, text("011590")});
+const std::vector<platform::Key> LAST_RACE_DATE =
+    keysOf({{platform::keys::UP, platform::keys::UP}, text("011590")});
 
 TEST_F(HorseEntry, EveryAnswerBackToTheFormOpensItOnceWithTheValuesAsTyped) {
   const BackToFormCase cases[] = {
-      {"Y to the missing date", keysOf({text(" ALPHA"), {keys::ESC_KEY}, text("Y")}),
-       keysOf({LAST_RACE_DATE, {keys::ESC_KEY}, text("YYYN")})},
-      {"N to finished", keysOf({text(" ALPHA"), LAST_RACE_DATE, {keys::ESC_KEY}, text("N")}),
-       keysOf({{keys::ESC_KEY}, text("YYYN")})},
-      {"N to correct", keysOf({text(" ALPHA"), LAST_RACE_DATE, {keys::ESC_KEY}, text("YN")}),
-       keysOf({{keys::ESC_KEY}, text("YYYN")})},
+      {"Y to the missing date", keysOf({text(" ALPHA"), {platform::keys::ESC_KEY}, text("Y")}),
+       keysOf({LAST_RACE_DATE, {platform::keys::ESC_KEY}, text("YYYN")})},
+      {"N to finished",
+       keysOf({text(" ALPHA"), LAST_RACE_DATE, {platform::keys::ESC_KEY}, text("N")}),
+       keysOf({{platform::keys::ESC_KEY}, text("YYYN")})},
+      {"N to correct",
+       keysOf({text(" ALPHA"), LAST_RACE_DATE, {platform::keys::ESC_KEY}, text("YN")}),
+       keysOf({{platform::keys::ESC_KEY}, text("YYYN")})},
   };
   for (const BackToFormCase& c : cases) {
     SCOPED_TRACE(c.name);
     h.race.header.horseCount = 0;
     seen.clear();
-    for (const Key key : keysOf({c.untilBack, c.afterwards})) {
+    for (const platform::Key key : keysOf({c.untilBack, c.afterwards})) {
       press(key);
     }
     EXPECT_EQ(handicap::enterNewHorse(h), handicap::Dialogue::RankingsBrowser);
     EXPECT_EQ(host.keyboard.keysLeft(), 0U);
 
-    const TextScreen& reopened = seen[c.untilBack.size()];
+    const platform::TextScreen& reopened = seen[c.untilBack.size()];
     EXPECT_TRUE(rowTextAt(reopened, 2, 50, " ALPHA "));
     EXPECT_TRUE(rowTextAt(reopened, 25, 1, std::string(78, ' '))) << "the form has started again";
     EXPECT_EQ(h.race.header.horseCount, 1);

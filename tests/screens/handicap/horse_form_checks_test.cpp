@@ -22,7 +22,7 @@ struct LeaveCase {
   int field;
   std::map<int, std::string> texts;
   std::string message;  // empty: the field passes
-  RecordedTone tone;
+  platform::RecordedTone tone;
   int nextField;
   int helpRow;  // a row of the next field's help, and its text there
   std::string help;
@@ -129,7 +129,7 @@ const LeaveCase LEAVE_CASES[] = {
 };
 
 TEST_F(HorseFormChecks, EachCheckHasItsMessageToneAndNextField) {
-  const DisplaySettings colour{true, 15, 1, 1};
+  const platform::DisplaySettings colour{true, 15, 1, 1};
   h.display = colour;
   for (const LeaveCase& c : LEAVE_CASES) {
     SCOPED_TRACE("field " + std::to_string(c.field) + " holding " + c.texts.at(c.field));
@@ -149,10 +149,10 @@ TEST_F(HorseFormChecks, EachCheckHasItsMessageToneAndNextField) {
       EXPECT_TRUE(rowTextAt(host.screen, 25, 1, std::string(80, ' ')));
       continue;
     }
-    EXPECT_EQ(host.sound.tones, std::vector<RecordedTone>{c.tone});
+    EXPECT_EQ(host.sound.tones, std::vector<platform::RecordedTone>{c.tone});
     EXPECT_EQ(decision, forms::FieldDecision::goTo(c.nextField));
     EXPECT_TRUE(rowTextAt(host.screen, 25, messageColumn(c.message), c.message));
-    EXPECT_TRUE(attributeRunAt(host.screen, 25, 1, 78, makeAttribute(1, 15)))
+    EXPECT_TRUE(attributeRunAt(host.screen, 25, 1, 78, platform::makeAttribute(1, 15)))
         << "the message line is in the inverse screen colours";
     EXPECT_NE(host.screen.rowText(c.helpRow).find(c.help), std::string::npos)
         << "help of field " << c.nextField << ": " << host.screen.rowText(c.helpRow);
@@ -171,10 +171,10 @@ TEST_F(HorseFormChecks, TheFirstFailingCheckIsTheOnlyOneShown) {
 TEST_F(HorseFormChecks, ATimeOutOfRangeKeepsThePlayerInTheField) {
   h.race.workingHorse = workedExampleHorse(" NORTHERN GALE");
   for (int n = 1; n < 6; ++n) {
-    press(keys::DOWN);
+    press(platform::keys::DOWN);
   }
   type("389");  // fills the half-mile field, which then tries to move on
-  EXPECT_THROW(forms::editForm(h.forms, horseForm(), false), ScriptEnded);
+  EXPECT_THROW(forms::editForm(h.forms, horseForm(), false), platform::ScriptEnded);
 
   EXPECT_EQ(h.forms.currentField, 6);
   EXPECT_EQ(host.screen.cursor().row, 6);
@@ -190,10 +190,10 @@ TEST_F(HorseFormChecks, LengthsAgainstAWinGoBackToTheWinQuestion) {
   horse.wonLastRace = "Y";  // yet two lengths behind
   h.race.workingHorse = horse;
   for (int n = 1; n < 10; ++n) {
-    press(keys::DOWN);
+    press(platform::keys::DOWN);
   }
-  press(keys::ENTER_KEY);
-  EXPECT_THROW(forms::editForm(h.forms, horseForm(), false), ScriptEnded);
+  press(platform::keys::ENTER_KEY);
+  EXPECT_THROW(forms::editForm(h.forms, horseForm(), false), platform::ScriptEnded);
 
   EXPECT_EQ(h.forms.currentField, 9);
   EXPECT_EQ(host.screen.cursor().row, 8);
@@ -201,18 +201,18 @@ TEST_F(HorseFormChecks, LengthsAgainstAWinGoBackToTheWinQuestion) {
   const std::string_view message = " Inconsistency in winner/lengths behind entries ";
   EXPECT_TRUE(rowTextAt(host.screen, 25, messageColumn(message), message));
   EXPECT_TRUE(rowTextAt(host.screen, 18, 9, "If horse won last race on a fast or sloppy"));
-  EXPECT_EQ(host.sound.tones.back(), (RecordedTone{1200, 5}));
+  EXPECT_EQ(host.sound.tones.back(), (platform::RecordedTone{1200, 5}));
 }
 
 TEST_F(HorseFormChecks, TheMessageStaysWhileThePlayerRetypes) {
   h.race.workingHorse = workedExampleHorse(" NORTHERN GALE");
-  press(keys::DOWN);
-  press(keys::DOWN);
-  press(keys::DOWN);
+  press(platform::keys::DOWN);
+  press(platform::keys::DOWN);
+  press(platform::keys::DOWN);
   type("9");
-  press(keys::ENTER_KEY);  // speed rating 9 is refused
+  press(platform::keys::ENTER_KEY);  // speed rating 9 is refused
   type("8");
-  EXPECT_THROW(forms::editForm(h.forms, horseForm(), false), ScriptEnded);
+  EXPECT_THROW(forms::editForm(h.forms, horseForm(), false), platform::ScriptEnded);
 
   EXPECT_TRUE(rowTextAt(host.screen, 4, 69, "  8"));
   EXPECT_TRUE(rowTextAt(host.screen, 25, 26, " Must be between 20 and 150"));

@@ -49,21 +49,21 @@ TEST_F(HorseFormHelp, EachFieldShowsItsLinesCentredInTheHelpArea) {
 
 TEST_F(HorseFormHelp, DistanceFieldsShareOneHelp) {
   handicap::showHorseFieldHelp(host.screen, h.display, 2);
-  const std::vector<Cell> lastDistanceHelp = allCells(host.screen);
+  const std::vector<platform::Cell> lastDistanceHelp = allCells(host.screen);
   handicap::showHorseFieldHelp(host.screen, h.display, 3);
   EXPECT_TRUE(sameCells(lastDistanceHelp, host.screen));
 }
 
 TEST_F(HorseFormHelp, ANewFieldWipesTheLinesOfTheLastOne) {
-  h.display = DisplaySettings{true, 15, 1, 1};
+  h.display = platform::DisplaySettings{true, 15, 1, 1};
   handicap::showHorseFieldHelp(host.screen, h.display, 2);
   handicap::showHorseFieldHelp(host.screen, h.display, 1);
 
   for (int row : {18, 20, 21}) {
     EXPECT_TRUE(rowTextAt(host.screen, row, 2, HELP_BLANKS));
-    EXPECT_TRUE(attributeRunAt(host.screen, row, 2, 59, makeAttribute(15, 1)));
+    EXPECT_TRUE(attributeRunAt(host.screen, row, 2, 59, platform::makeAttribute(15, 1)));
   }
-  EXPECT_TRUE(attributeRunAt(host.screen, 19, 8, 43, makeAttribute(15, 1)))
+  EXPECT_TRUE(attributeRunAt(host.screen, 19, 8, 43, platform::makeAttribute(15, 1)))
       << "help is written in the screen colours";
 }
 
@@ -82,9 +82,9 @@ TEST_F(HorseFormHelp, ClearingLeavesEverythingOutsideTheArea) {
 
 TEST_F(HorseFormHelp, HelpAppearsAsTheCursorArrivesInAField) {
   h.race.workingHorse = workedExampleHorse(" NORTHERN GALE");
-  press(keys::DOWN);
-  press(keys::DOWN);
-  press(keys::ESC_KEY);
+  press(platform::keys::DOWN);
+  press(platform::keys::DOWN);
+  press(platform::keys::ESC_KEY);
   forms::editForm(h.forms, horseForm(), false);
 
   EXPECT_TRUE(rowTextAt(seenAtKeyFromEnd(3), 19, 2, HELP_BLANKS)) << "field 1 starts without help";

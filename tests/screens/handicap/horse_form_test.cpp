@@ -98,14 +98,14 @@ TEST_F(HorseForm, FieldsGoBackToTheirOwnValuesNumbersRounded) {
 
 TEST_F(HorseForm, FreshFormShowsTheDefaultsOfANewHorse) {
   h.race.workingHorse = workedExampleHorse(" OLD HORSE");
-  press(keys::ESC_KEY);
+  press(platform::keys::ESC_KEY);
   forms::editForm(h.forms, horseForm(), true);
 
   EXPECT_EQ(h.race.workingHorse.lastDistance, 1);
   EXPECT_EQ(h.race.workingHorse.lengthsBehind, 1);
   EXPECT_EQ(h.race.workingHorse.lastWeight, 100);
   EXPECT_EQ(h.race.workingHorse.halfMileTime, "00:0");
-  const TextScreen& shown = seenAtKeyFromEnd(1);
+  const platform::TextScreen& shown = seenAtKeyFromEnd(1);
   EXPECT_TRUE(rowTextAt(shown, 2, 50, std::string(29, ' ')));
   EXPECT_TRUE(rowTextAt(shown, 4, 26, " 1"));
   EXPECT_TRUE(rowTextAt(shown, 6, 24, "00:0"));

@@ -22,17 +22,19 @@ constexpr std::uint8_t MONO_NORMAL = 0x0F;    // bright white on black
 
 TEST_F(MainMenuActions, OnlyYMeansYes) {
   const struct {
-    std::vector<Key> keys;
+    std::vector<platform::Key> keys;
     char answer;
   } cases[] = {
-      {{charKey('Y')}, 'Y'},
-      {{charKey('y')}, 'Y'},
-      {{charKey('n')}, 'N'},
-      {{keys::ESC_KEY}, 27},
-      {{keys::ENTER_KEY, charKey('x'), keys::DOWN, charKey('N')}, 'N'},
+      {{platform::charKey('Y')}, 'Y'},
+      {{platform::charKey('y')}, 'Y'},
+      {{platform::charKey('n')}, 'N'},
+      {{platform::keys::ESC_KEY}, 27},
+      {{platform::keys::ENTER_KEY, platform::charKey('x'), platform::keys::DOWN,
+        platform::charKey('N')},
+       'N'},
   };
   for (const auto& c : cases) {
-    for (const Key key : c.keys) {
+    for (const platform::Key key : c.keys) {
       host.keyboard.scriptKey(key);
     }
     EXPECT_EQ(handicap::askYesNo(program, "Do You Want to Quit? (Y/N)", 10), c.answer);
@@ -43,9 +45,9 @@ TEST_F(MainMenuActions, OnlyYMeansYes) {
 
 TEST_F(MainMenuActions, TheQuestionStandsInABoxCentredOnItsRow) {
   const auto before = allCells(host.screen);
-  press({charKey('N')});
+  press({platform::charKey('N')});
   handicap::askYesNo(program, "Do You Want to Quit? (Y/N)", 10);
-  const TextScreen& asked = seenAtLastKey();
+  const platform::TextScreen& asked = seenAtLastKey();
   // 26 characters: the box is 30 wide from column 27.
   EXPECT_TRUE(rowTextAt(asked, 10, 27, "┌────────────────────────────┐"));
   EXPECT_TRUE(rowTextAt(asked, 11, 27, "│ Do You Want to Quit? (Y/N) │"));
@@ -56,7 +58,7 @@ TEST_F(MainMenuActions, TheQuestionStandsInABoxCentredOnItsRow) {
   EXPECT_EQ(host.sound.beeps, 1) << "the library's signal as the box opens";
   EXPECT_TRUE(sameCells(before, host.screen)) << "the box is gone afterwards";
 
-  press({charKey('N')});
+  press({platform::charKey('N')});
   handicap::askYesNo(program, "Is This Information Correct? (Y/N)", 23);
   EXPECT_TRUE(rowTextAt(seenAtLastKey(), 23, 23, "╔")) << "a double frame low on the screen";
 }
@@ -64,26 +66,26 @@ TEST_F(MainMenuActions, TheQuestionStandsInABoxCentredOnItsRow) {
 TEST_F(MainMenuActions, AFailureWhileAskingAsksOnceMoreOneRowHigher) {
   const auto before = allCells(host.screen);
   int reads = 0;
-  host.keyboard.onRead = [&](Key) {
+  host.keyboard.onRead = [&](platform::Key) {
     if (++reads == 1) {
       throw std::runtime_error("keyboard failed");
     }
     seen.push_back(host.screen);
   };
-  press({charKey('y'), charKey('y')});
+  press({platform::charKey('y'), platform::charKey('y')});
   EXPECT_EQ(handicap::askYesNo(program, "Do You Want to Quit? (Y/N)", 10), 'Y');
   EXPECT_TRUE(rowTextAt(seenAtLastKey(), 10, 27, "│ Do You Want to Quit? (Y/N) │"));
   EXPECT_TRUE(rowTextAt(seenAtLastKey(), 12, 27, "        ")) << "the first box was taken away";
   EXPECT_TRUE(sameCells(before, host.screen));
 
   // A second failure is not caught: the question is never asked a third time.
-  host.keyboard.onRead = [](Key) { throw std::runtime_error("keyboard failed"); };
-  press({charKey('y'), charKey('y')});
+  host.keyboard.onRead = [](platform::Key) { throw std::runtime_error("keyboard failed"); };
+  press({platform::charKey('y'), platform::charKey('y')});
   EXPECT_THROW(handicap::askYesNo(program, "Do You Want to Quit? (Y/N)", 10), std::runtime_error);
 }
 
 TEST_F(MainMenuActions, ColourMonitorIsWrittenAndShownAtOnce) {
-  press({charKey('y')});
+  press({platform::charKey('y')});
   EXPECT_EQ(handicap::askMonitorType(program), handicap::Dialogue::MainMenu);
   EXPECT_EQ(host.files.read(handicap::CONFIG_FILE, 10), "C\r\n");
   EXPECT_TRUE(h.display.colourDisplay);
@@ -93,7 +95,7 @@ TEST_F(MainMenuActions, ColourMonitorIsWrittenAndShownAtOnce) {
   EXPECT_TRUE(attributeRunAt(host.screen, 17, 1, 80, COLOUR_NORMAL));
   EXPECT_EQ(host.screen.border(), 1);
 
-  press({charKey('N')});
+  press({platform::charKey('N')});
   handicap::askMonitorType(program);
   EXPECT_EQ(host.files.read(handicap::CONFIG_FILE, 10), "M\r\n");
   EXPECT_FALSE(h.display.colourDisplay);
@@ -103,14 +105,14 @@ TEST_F(MainMenuActions, ColourMonitorIsWrittenAndShownAtOnce) {
 TEST_F(MainMenuActions, AMonitorTypeThatCannotBeSavedStillHoldsForThisRun) {
   std::filesystem::remove(dir.path() / handicap::CONFIG_FILE);
   std::filesystem::create_directory(dir.path() / handicap::CONFIG_FILE);
-  press({charKey('Y'), charKey(' ')});
+  press({platform::charKey('Y'), platform::charKey(' ')});
   EXPECT_EQ(handicap::askMonitorType(program), handicap::Dialogue::MainMenu);
   EXPECT_TRUE(h.display.colourDisplay);
   EXPECT_EQ(host.screen.border(), 1);
-  const TextScreen& told = seenAtLastKey();
+  const platform::TextScreen& told = seenAtLastKey();
   EXPECT_TRUE(
       rowTextAt(told, 11, 11, "│ " + std::string(handicap::MONITOR_NOT_SAVED_MESSAGE) + " │"));
-  EXPECT_EQ(host.sound.tones.back(), (RecordedTone{800, 2}));
+  EXPECT_EQ(host.sound.tones.back(), (platform::RecordedTone{800, 2}));
   EXPECT_EQ(host.keyboard.keysLeft(), 0U) << "the message waits for a key";
 
   EXPECT_TRUE(stillWaiting([this] { handicap::mainMenu(program); }));
@@ -118,15 +120,16 @@ TEST_F(MainMenuActions, AMonitorTypeThatCannotBeSavedStillHoldsForThisRun) {
 }
 
 TEST_F(MainMenuActions, AMissingOrderFormProgramIsReportedInSevenLines) {
-  for (const LaunchResult result : {LaunchResult::NotFound, LaunchResult::CouldNotStart}) {
+  for (const platform::LaunchResult result :
+       {platform::LaunchResult::NotFound, platform::LaunchResult::CouldNotStart}) {
     host.launcher.result = result;
     host.launcher.launched.clear();
     host.sound.beeps = 0;
-    press({charKey(' ')});
+    press({platform::charKey(' ')});
     EXPECT_EQ(handicap::openOrderForm(program), handicap::Dialogue::MainMenu);
     EXPECT_EQ(host.launcher.launched, std::vector<std::string>{"enrol"});
     EXPECT_EQ(host.sound.beeps, 1);
-    const TextScreen& notice = seenAtLastKey();
+    const platform::TextScreen& notice = seenAtLastKey();
     EXPECT_TRUE(rowTextAt(notice, 8, 18, "Could Not Find Registration Form Program.  "));
     EXPECT_TRUE(rowTextAt(notice, 9, 18, "This should be a file called REGISTER.EXE. "));
     EXPECT_TRUE(rowTextAt(notice, 10, 18, "Please Make Sure This File Is On Your Disk  "));
@@ -142,7 +145,7 @@ TEST_F(MainMenuActions, AMissingOrderFormProgramIsReportedInSevenLines) {
 }
 
 TEST_F(MainMenuActions, AnOrderFormProgramThatRanLeadsBackToTheMenuAtOnce) {
-  host.launcher.result = LaunchResult::Ran;
+  host.launcher.result = platform::LaunchResult::Ran;
   EXPECT_EQ(handicap::openOrderForm(program), handicap::Dialogue::MainMenu);
   EXPECT_EQ(host.launcher.launched, std::vector<std::string>{"enrol"});
   EXPECT_EQ(host.sound.beeps, 0);
@@ -158,7 +161,7 @@ TEST_F(MainMenuActions, InformationScreensMatchTheMonitorAndWaitForAKey) {
       {'4', 'M', "aboutem"}, {'5', 'M', "aboutcm"}, {'4', 'C', "aboutec"}, {'5', 'C', "aboutcc"}};
   for (const auto& c : cases) {
     h.display = handicap::displayFor(std::string(1, c.monitor));
-    press({charKey(c.item), charKey(' ')});
+    press({platform::charKey(c.item), platform::charKey(' ')});
     EXPECT_EQ(handicap::mainMenu(program), handicap::Dialogue::MainMenu);
     EXPECT_TRUE(showsScreen(seenAtLastKey(), c.screen)) << c.screen;
     EXPECT_FALSE(seenAtLastKey().cursor().visible);
@@ -167,8 +170,8 @@ TEST_F(MainMenuActions, InformationScreensMatchTheMonitorAndWaitForAKey) {
 
 TEST_F(MainMenuActions, QuittingAnsweredOtherThanYKeepsTheRace) {
   threeHorses();
-  for (const Key answer : {charKey('N'), keys::ESC_KEY}) {
-    press({charKey('6'), answer});
+  for (const platform::Key answer : {platform::charKey('N'), platform::keys::ESC_KEY}) {
+    press({platform::charKey('6'), answer});
     EXPECT_EQ(handicap::mainMenu(program), handicap::Dialogue::MainMenu);
     EXPECT_EQ(h.race.header.horseCount, 3);
     EXPECT_TRUE(rowTextAt(seenAtLastKey(), 11, 29, "Do You Want to Quit? (Y/N)"));
@@ -176,7 +179,7 @@ TEST_F(MainMenuActions, QuittingAnsweredOtherThanYKeepsTheRace) {
 }
 
 TEST_F(MainMenuActions, QuittingLeavesABlankLightGreyScreenWithTheCursorHome) {
-  press({keys::UP, keys::ENTER_KEY, charKey('y')});
+  press({platform::keys::UP, platform::keys::ENTER_KEY, platform::charKey('y')});
   EXPECT_EQ(handicap::mainMenu(program), handicap::Dialogue::End);
   EXPECT_TRUE(rowTextAt(host.screen, 1, 1, std::string(80, ' ')));
   EXPECT_TRUE(rowTextAt(host.screen, 11, 1, std::string(80, ' ')));
@@ -189,9 +192,10 @@ TEST_F(MainMenuActions, QuittingLeavesABlankLightGreyScreenWithTheCursorHome) {
 
 TEST(WholeProgram, RunsFromStartUpToTheQuitQuestion) {
   TempDirectory dir;
-  HeadlessPlatform host{dir.path()};
+  platform::HeadlessPlatform host{dir.path()};
   // The title key, "Handicap a Race", "Main Menu", then quit.
-  host.keyboard.script({charKey(' '), charKey('1'), charKey('4'), charKey('6'), charKey('Y')});
+  host.keyboard.script({platform::charKey(' '), platform::charKey('1'), platform::charKey('4'),
+                        platform::charKey('6'), platform::charKey('Y')});
   handicap::runHandicap(host.platform);
   EXPECT_EQ(host.keyboard.keysLeft(), 0U);
   EXPECT_EQ(host.files.read(handicap::CONFIG_FILE, 10), "M\r\n");

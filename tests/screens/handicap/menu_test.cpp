@@ -90,7 +90,7 @@ TEST_F(Menus, MainMenuIsTheScreenOfRecord) {
       "╚══════════════════════════════════════════════════════════════════════════════╝",
       "",
   };
-  for (int row = 1; row <= SCREEN_ROWS; ++row) {
+  for (int row = 1; row <= platform::SCREEN_ROWS; ++row) {
     std::string shown = host.screen.rowText(row);
     shown.erase(shown.find_last_not_of(' ') + 1);
     EXPECT_EQ(shown, expected[static_cast<std::size_t>(row - 1)]) << "row " << row;
@@ -105,37 +105,37 @@ TEST_F(Menus, MainMenuIsTheScreenOfRecord) {
 TEST_F(Menus, KeysMoveTheHighlightOrChoose) {
   struct Case {
     const char* what;
-    std::vector<Key> keys;
+    std::vector<platform::Key> keys;
     bool chosen;  // runMenu returned
     int choice;   // menuChoice afterwards
     int beeps;
   };
-  const Key ext52 = extendedKey(52);
+  const platform::Key ext52 = platform::extendedKey(52);
   const Case cases[] = {
-      {"Enter without moving", {keys::ENTER_KEY}, true, 1, 0},
-      {"Up on item 1 wraps", {keys::UP}, false, 6, 0},
-      {"Down on item 6 wraps", {keys::UP, keys::DOWN}, false, 1, 0},
-      {"H moves up", {charKey('H')}, false, 6, 0},
-      {"P moves down", {charKey('P'), charKey('P')}, false, 3, 0},
-      {"Down then Enter", {keys::DOWN, keys::ENTER_KEY}, true, 2, 0},
-      {"digit 4 chooses at once", {charKey('4')}, true, 4, 0},
-      {"digit 6 chooses at once", {keys::DOWN, charKey('6')}, true, 6, 0},
-      {"7 rings the bell", {charKey('7')}, false, 1, 1},
-      {"0 rings the bell", {charKey('0')}, false, 1, 1},
-      {"Esc rings the bell", {keys::ESC_KEY}, false, 1, 1},
-      {"lower-case h rings the bell", {charKey('h')}, false, 1, 1},
-      {"F1 rings the bell", {keys::F(1)}, false, 1, 1},
+      {"Enter without moving", {platform::keys::ENTER_KEY}, true, 1, 0},
+      {"Up on item 1 wraps", {platform::keys::UP}, false, 6, 0},
+      {"Down on item 6 wraps", {platform::keys::UP, platform::keys::DOWN}, false, 1, 0},
+      {"H moves up", {platform::charKey('H')}, false, 6, 0},
+      {"P moves down", {platform::charKey('P'), platform::charKey('P')}, false, 3, 0},
+      {"Down then Enter", {platform::keys::DOWN, platform::keys::ENTER_KEY}, true, 2, 0},
+      {"digit 4 chooses at once", {platform::charKey('4')}, true, 4, 0},
+      {"digit 6 chooses at once", {platform::keys::DOWN, platform::charKey('6')}, true, 6, 0},
+      {"7 rings the bell", {platform::charKey('7')}, false, 1, 1},
+      {"0 rings the bell", {platform::charKey('0')}, false, 1, 1},
+      {"Esc rings the bell", {platform::keys::ESC_KEY}, false, 1, 1},
+      {"lower-case h rings the bell", {platform::charKey('h')}, false, 1, 1},
+      {"F1 rings the bell", {platform::keys::F(1)}, false, 1, 1},
       {"scan code 52 moves without choosing", {ext52}, false, 4, 0},
-      {"scan code 49 on item 1 changes nothing", {extendedKey(49)}, false, 1, 0},
-      {"scan code 55 is beyond the items", {extendedKey(55)}, false, 1, 1},
-      {"moving by scan code, then Enter", {ext52, keys::ENTER_KEY}, true, 4, 0},
+      {"scan code 49 on item 1 changes nothing", {platform::extendedKey(49)}, false, 1, 0},
+      {"scan code 55 is beyond the items", {platform::extendedKey(55)}, false, 1, 1},
+      {"moving by scan code, then Enter", {ext52, platform::keys::ENTER_KEY}, true, 4, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     mainMenuItems();
     handicap::showStatusScreen(h);
     host.sound.beeps = 0;
-    for (const Key key : c.keys) {
+    for (const platform::Key key : c.keys) {
       host.keyboard.scriptKey(key);
     }
     EXPECT_EQ(!runMenuStillWaiting(), c.chosen);
@@ -150,7 +150,7 @@ TEST_F(Menus, KeysMoveTheHighlightOrChoose) {
 TEST_F(Menus, ARefusedKeyChangesNothingOnTheScreen) {
   mainMenuItems();
   handicap::showStatusScreen(h);
-  press({keys::DOWN, charKey('9'), keys::ENTER_KEY});
+  press({platform::keys::DOWN, platform::charKey('9'), platform::keys::ENTER_KEY});
   handicap::runMenu(program.menu, host.platform, h.display);
   ASSERT_GE(seen.size(), 3U);
   EXPECT_TRUE(sameCells(allCells(seen[seen.size() - 2]), seen.back()))
@@ -161,16 +161,18 @@ TEST_F(Menus, ARefusedKeyChangesNothingOnTheScreen) {
 TEST_F(Menus, KeysTypedBeforeTheMenuIsUpAreDiscarded) {
   mainMenuItems();
   handicap::showStatusScreen(h);
-  host.keyboard.typeAhead({charKey('4'), charKey('5')});
-  press({keys::ENTER_KEY});
+  host.keyboard.typeAhead({platform::charKey('4'), platform::charKey('5')});
+  press({platform::keys::ENTER_KEY});
   handicap::runMenu(program.menu, host.platform, h.display);
   EXPECT_EQ(program.menu.menuChoice, 1);
 
   // At most 16 are taken: the 17th is a key of its own.
-  host.keyboard.typeAhead({charKey('x'), charKey('x'), charKey('x'), charKey('x'), charKey('x'),
-                           charKey('x'), charKey('x'), charKey('x'), charKey('x'), charKey('x'),
-                           charKey('x'), charKey('x'), charKey('x'), charKey('x'), charKey('x'),
-                           charKey('x'), charKey('3')});
+  host.keyboard.typeAhead({platform::charKey('x'), platform::charKey('x'), platform::charKey('x'),
+                           platform::charKey('x'), platform::charKey('x'), platform::charKey('x'),
+                           platform::charKey('x'), platform::charKey('x'), platform::charKey('x'),
+                           platform::charKey('x'), platform::charKey('x'), platform::charKey('x'),
+                           platform::charKey('x'), platform::charKey('x'), platform::charKey('x'),
+                           platform::charKey('x'), platform::charKey('3')});
   handicap::runMenu(program.menu, host.platform, h.display);
   EXPECT_EQ(program.menu.menuChoice, 3);
 }
@@ -197,7 +199,7 @@ TEST_F(Menus, MainMenuItemsLeadOn) {
     handicap::Dialogue next;
   } cases[] = {{'1', handicap::Dialogue::HandicappingMenu}, {'5', handicap::Dialogue::MainMenu}};
   for (const auto& c : cases) {
-    press({charKey(c.key), charKey(' ')});
+    press({platform::charKey(c.key), platform::charKey(' ')});
     EXPECT_EQ(handicap::mainMenu(program), c.next) << c.key;
   }
 }

@@ -12,24 +12,24 @@
 namespace {
 
 constexpr std::uint8_t FIELD_COLOURS = 0x70;  // black on light grey
-constexpr RecordedTone CONFIRM_TONE{600, 2};
-constexpr RecordedTone MISSING_DATE_TONE{800, 5};
+constexpr platform::RecordedTone CONFIRM_TONE{600, 2};
+constexpr platform::RecordedTone MISSING_DATE_TONE{800, 5};
 
 struct RaceEntry : HandicapScreen {
   // Track, the date's six digits (none keeps the default), race number 5, and Esc.
   void typeRace(std::string_view dateDigits = "") {
     type("saratoga");
-    press({keys::ENTER_KEY});
+    press({platform::keys::ENTER_KEY});
     if (dateDigits.empty()) {
-      press({keys::ENTER_KEY});
+      press({platform::keys::ENTER_KEY});
     } else {
       type(dateDigits);  // a full date moves on by itself
     }
     type("5");
-    press({keys::ESC_KEY});
+    press({platform::keys::ESC_KEY});
   }
 
-  int tonesOf(RecordedTone tone) const {
+  int tonesOf(platform::RecordedTone tone) const {
     return static_cast<int>(std::count(host.sound.tones.begin(), host.sound.tones.end(), tone));
   }
 };
@@ -40,7 +40,7 @@ TEST_F(RaceEntry, TheFormStartsFromItsDefaults) {
   threeHorses();
   EXPECT_TRUE(stillWaiting([this] { handicap::enterRace(program); }));
   EXPECT_EQ(h.race.header.horseCount, 0) << "the list is emptied at once";
-  const TextScreen& form = host.screen;
+  const platform::TextScreen& form = host.screen;
   EXPECT_TRUE(rowTextAt(form, 9, 21, std::string(34, ' ')));
   EXPECT_TRUE(attributeRunAt(form, 9, 21, 34, FIELD_COLOURS));
   EXPECT_TRUE(rowTextAt(form, 11, 21, "01/01/91"));
@@ -53,7 +53,7 @@ TEST_F(RaceEntry, TheFormStartsFromItsDefaults) {
 }
 
 TEST_F(RaceEntry, EscAtOnceIsHeldUpByTheRaceNumber) {
-  press({keys::ESC_KEY});
+  press({platform::keys::ESC_KEY});
   EXPECT_TRUE(stillWaiting([this] { handicap::enterRace(program); }));
   EXPECT_NE(host.screen.rowText(25).find("The minimum value allowed in this field is  1"),
             std::string::npos)
@@ -63,7 +63,7 @@ TEST_F(RaceEntry, EscAtOnceIsHeldUpByTheRaceNumber) {
 TEST_F(RaceEntry, AConfirmedRaceBeginsWithTheFirstHorse) {
   h.race.header.raceLabel = "12/01/90 2 AQUEDUCT";
   typeRace();
-  press({charKey('y'), charKey('Y')});
+  press({platform::charKey('y'), platform::charKey('Y')});
   EXPECT_EQ(handicap::enterRace(program), handicap::Dialogue::EnterNewHorse);
 
   const handicap::RaceHeader& header = h.race.header;
@@ -76,7 +76,7 @@ TEST_F(RaceEntry, AConfirmedRaceBeginsWithTheFirstHorse) {
   EXPECT_EQ(tonesOf(CONFIRM_TONE), 1);
   EXPECT_EQ(tonesOf(MISSING_DATE_TONE), 0);
 
-  const TextScreen& asked = seen[seen.size() - 2];
+  const platform::TextScreen& asked = seen[seen.size() - 2];
   EXPECT_TRUE(rowTextAt(asked, 16, 25, "Is This Information Correct? (Y/N)"));
   EXPECT_TRUE(rowTextAt(asked, 25, 1, std::string(78, ' ')));
   EXPECT_EQ(asked.cell(25, 1).attribute, 0x0F) << "wiped in the screen foreground on black";
@@ -85,14 +85,14 @@ TEST_F(RaceEntry, AConfirmedRaceBeginsWithTheFirstHorse) {
 
 TEST_F(RaceEntry, AnythingButYToCorrectShowsTheFormAgainWithTheValuesTyped) {
   typeRace();
-  press({charKey('N')});
-  press({keys::ENTER_KEY, keys::ESC_KEY});  // the form again: Enter, then Esc
-  press({keys::ESC_KEY});                   // Esc answers no as well
-  press({keys::ESC_KEY, charKey('Y'), charKey('Y')});
+  press({platform::charKey('N')});
+  press({platform::keys::ENTER_KEY, platform::keys::ESC_KEY});  // the form again: Enter, then Esc
+  press({platform::keys::ESC_KEY});                             // Esc answers no as well
+  press({platform::keys::ESC_KEY, platform::charKey('Y'), platform::charKey('Y')});
   EXPECT_EQ(handicap::enterRace(program), handicap::Dialogue::EnterNewHorse);
   EXPECT_EQ(tonesOf(CONFIRM_TONE), 3) << "asked three times";
   // The screen as the form, shown again, took its first key.
-  const TextScreen& again = seen[seen.size() - 6];
+  const platform::TextScreen& again = seen[seen.size() - 6];
   EXPECT_TRUE(rowTextAt(again, 9, 21, "SARATOGA"));
   EXPECT_TRUE(rowTextAt(again, 11, 41, " 5"));
   EXPECT_EQ(again.rowText(16).find("Correct"), std::string::npos) << "the box is gone";
@@ -102,7 +102,7 @@ TEST_F(RaceEntry, DecliningToBeginLeavesAnEmptyListAndNoLabel) {
   threeHorses();
   h.race.header.raceDay = 1234;
   typeRace("011691");
-  press({charKey('Y'), keys::ESC_KEY});
+  press({platform::charKey('Y'), platform::keys::ESC_KEY});
   EXPECT_EQ(handicap::enterRace(program), handicap::Dialogue::HandicappingMenu);
   EXPECT_EQ(h.race.header.horseCount, 0);
   EXPECT_EQ(h.race.header.raceLabel, "None");
@@ -120,10 +120,10 @@ TEST_F(RaceEntry, AMissingDateIsAskedForInsteadOfTheConfirmation) {
     h.race.header.raceLabel = "12/01/90 2 AQUEDUCT";
     host.sound.tones.clear();
     typeRace(c.digits);
-    press({keys::ENTER_KEY, charKey(c.answer)});  // Enter is not an answer
+    press({platform::keys::ENTER_KEY, platform::charKey(c.answer)});  // Enter is not an answer
     EXPECT_EQ(handicap::enterRace(program), handicap::Dialogue::EnterNewHorse);
-    EXPECT_EQ(host.sound.tones, std::vector<RecordedTone>{MISSING_DATE_TONE});
-    const TextScreen& asked = seenAtLastKey();
+    EXPECT_EQ(host.sound.tones, std::vector<platform::RecordedTone>{MISSING_DATE_TONE});
+    const platform::TextScreen& asked = seenAtLastKey();
     EXPECT_TRUE(rowTextAt(asked, 25, 14, " You haven't entered a race date. Do it now? (Y/N) "));
     EXPECT_TRUE(attributeRunAt(asked, 25, 1, 78, 0x70)) << "in the inverse colours";
     EXPECT_EQ(h.race.header.raceLabel, "None") << "not the label of the race before";
@@ -132,10 +132,10 @@ TEST_F(RaceEntry, AMissingDateIsAskedForInsteadOfTheConfirmation) {
 
 TEST_F(RaceEntry, YesToTheMissingDateShowsTheFormOnceMore) {
   typeRace("100187");
-  press({charKey('y')});
-  press({keys::ENTER_KEY});  // to the date
+  press({platform::charKey('y')});
+  press({platform::keys::ENTER_KEY});  // to the date
   type("020191");
-  press({keys::ESC_KEY});
+  press({platform::keys::ESC_KEY});
   EXPECT_EQ(handicap::enterRace(program), handicap::Dialogue::EnterNewHorse);
   EXPECT_EQ(h.race.header.raceDate, "02/01/91");
   EXPECT_EQ(trimRight(h.race.header.trackName), "SARATOGA");
@@ -144,7 +144,8 @@ TEST_F(RaceEntry, YesToTheMissingDateShowsTheFormOnceMore) {
 
 TEST_F(RaceEntry, TheSecondOfOctober1987IsARaceDate) {
   typeRace("100287");
-  press({charKey('N'), keys::ESC_KEY, charKey('Y'), charKey('N')});
+  press({platform::charKey('N'), platform::keys::ESC_KEY, platform::charKey('Y'),
+         platform::charKey('N')});
   EXPECT_EQ(handicap::enterRace(program), handicap::Dialogue::HandicappingMenu);
   EXPECT_EQ(tonesOf(CONFIRM_TONE), 2);
   EXPECT_EQ(tonesOf(MISSING_DATE_TONE), 0);

@@ -14,7 +14,7 @@ namespace {
 
 struct StartUp : ::testing::Test {
   TempDirectory dir;
-  HeadlessPlatform host{dir.path()};
+  platform::HeadlessPlatform host{dir.path()};
   handicap::HandicapProgram program{host.platform};
   std::vector<std::string> shownDuringPause;
 
@@ -29,7 +29,7 @@ struct StartUp : ::testing::Test {
         }
       }
     };
-    host.keyboard.script({charKey(' ')});
+    host.keyboard.script({platform::charKey(' ')});
     return handicap::startUp(program);
   }
 };
@@ -71,7 +71,7 @@ TEST_F(StartUp, ColourMonitorGetsColourTitlesAndShadow) {
 }
 
 TEST_F(StartUp, AKeyTypedAheadEndsTheWaitAtOnce) {
-  host.keyboard.typeAhead({charKey('q')});
+  host.keyboard.typeAhead({platform::charKey('q')});
   EXPECT_EQ(start(), handicap::Dialogue::MainMenu);
   EXPECT_EQ(host.keyboard.keysLeft(), 1U) << "the typed-ahead key was the one taken";
 }

@@ -169,7 +169,7 @@ TEST(FieldMessage, StandsCentredOnRow25BlackOnLightGreyWithATone) {
     EXPECT_EQ(harness.shown(25, c.column - 1, 1), " ") << c.message;
     EXPECT_EQ(harness.host.screen.cell(25, c.column).attribute, 0x70) << c.message;
     ASSERT_EQ(harness.host.sound.tones.size(), 1u);
-    EXPECT_EQ(harness.host.sound.tones[0], (RecordedTone{500, 1}));
+    EXPECT_EQ(harness.host.sound.tones[0], (platform::RecordedTone{500, 1}));
     // The cursor goes back to its place in the current field.
     EXPECT_EQ(harness.host.screen.cursor().row, 5);
     EXPECT_EQ(harness.host.screen.cursor().column, 11);
@@ -180,7 +180,7 @@ TEST(FieldMessage, StandsCentredOnRow25BlackOnLightGreyWithATone) {
 TEST(FieldMessage, ThrowsAwayKeysTypedAhead) {
   FormHarness harness;
   forms::loadFieldTable(harness.engine, harness.form);
-  harness.host.keyboard.typeAhead({charKey('1'), keys::DOWN});
+  harness.host.keyboard.typeAhead({platform::charKey('1'), platform::keys::DOWN});
   forms::showFieldMessage(harness.engine, NUMERIC);
   EXPECT_EQ(harness.host.keyboard.keysLeft(), 0u);
 }

@@ -32,7 +32,7 @@ TEST(FormEditor, ShowsTheFormAndWaitsOnTheFirstCell) {
   EXPECT_EQ(harness.host.screen.cell(5, 11).attribute, 0x70);
   EXPECT_EQ(harness.messageLine(), BLANK_ROW);
 
-  const CursorState& cursor = harness.host.screen.cursor();
+  const platform::CursorState& cursor = harness.host.screen.cursor();
   EXPECT_EQ(cursor.row, 3);
   EXPECT_EQ(cursor.column, 10);
   EXPECT_TRUE(cursor.visible);
@@ -115,7 +115,7 @@ TEST(FormEditor, DigitsAfterTheFullIntegerPartOvertype) {
   harness.defaults[DECIMALS - 1] = "12.5";
   harness.scriptDownTo(DECIMALS);
   // Left ends calculator entry; the digits then overwrite the cells.
-  harness.host.keyboard.script({keys::LEFT, keys::LEFT});
+  harness.host.keyboard.script({platform::keys::LEFT, platform::keys::LEFT});
   harness.host.keyboard.scriptText("9");
   harness.run();
   EXPECT_EQ(harness.text(DECIMALS), "912.50");
@@ -124,17 +124,17 @@ TEST(FormEditor, DigitsAfterTheFullIntegerPartOvertype) {
 
 TEST(FormEditor, UpOnTheFirstFieldAndDownOnTheLastWrapAround) {
   FormHarness harness;
-  harness.host.keyboard.script({keys::UP});
+  harness.host.keyboard.script({platform::keys::UP});
   harness.run();
   EXPECT_EQ(harness.engine.currentField, SIGNED_DIGITS);
 
   FormHarness again;
-  again.host.keyboard.script({keys::UP, keys::DOWN});
+  again.host.keyboard.script({platform::keys::UP, platform::keys::DOWN});
   again.run();
   EXPECT_EQ(again.engine.currentField, LETTERS);
 
   FormHarness enter;
-  enter.host.keyboard.script({keys::UP, keys::ENTER_KEY});
+  enter.host.keyboard.script({platform::keys::UP, platform::keys::ENTER_KEY});
   enter.run();
   EXPECT_EQ(enter.engine.currentField, LETTERS);
 }
@@ -142,12 +142,12 @@ TEST(FormEditor, UpOnTheFirstFieldAndDownOnTheLastWrapAround) {
 TEST(FormEditor, LeftOnTheFirstCellChecksTheFieldAndGoesBack) {
   FormHarness harness;
   harness.scriptDownTo(HALF_TIME);
-  harness.host.keyboard.script({keys::LEFT});
+  harness.host.keyboard.script({platform::keys::LEFT});
   harness.run();
   EXPECT_EQ(harness.engine.currentField, FINAL_TIME);
 
   FormHarness first;
-  first.host.keyboard.script({keys::LEFT});
+  first.host.keyboard.script({platform::keys::LEFT});
   first.run();
   EXPECT_EQ(first.engine.currentField, SIGNED_DIGITS);
 
@@ -155,9 +155,9 @@ TEST(FormEditor, LeftOnTheFirstCellChecksTheFieldAndGoesBack) {
   FormHarness back;
   back.scriptDownTo(HALF_TIME);
   back.host.keyboard.scriptText("48");
-  back.host.keyboard.script({keys::BACKSPACE_KEY, keys::BACKSPACE_KEY});
+  back.host.keyboard.script({platform::keys::BACKSPACE_KEY, platform::keys::BACKSPACE_KEY});
   back.checkpoint([&] { EXPECT_EQ(back.cursorCell(), 1); });
-  back.host.keyboard.script({keys::BACKSPACE_KEY});
+  back.host.keyboard.script({platform::keys::BACKSPACE_KEY});
   back.run();
   EXPECT_EQ(back.text(HALF_TIME), "48: ");
   EXPECT_EQ(back.engine.currentField, FINAL_TIME);
@@ -167,7 +167,7 @@ TEST(FormEditor, LeftInANumberStopsOnABlankOrASign) {
   FormHarness harness;
   harness.defaults[THREE_DIGITS - 1] = "-5";
   harness.scriptDownTo(THREE_DIGITS);
-  harness.host.keyboard.script({keys::LEFT, keys::LEFT, keys::LEFT});
+  harness.host.keyboard.script({platform::keys::LEFT, platform::keys::LEFT, platform::keys::LEFT});
   harness.run();
   EXPECT_EQ(harness.text(THREE_DIGITS), " -5");
   EXPECT_EQ(harness.engine.currentField, THREE_DIGITS);
@@ -176,7 +176,7 @@ TEST(FormEditor, LeftInANumberStopsOnABlankOrASign) {
   FormHarness blank;
   blank.defaults[THREE_DIGITS - 1] = "5";
   blank.scriptDownTo(THREE_DIGITS);
-  blank.host.keyboard.script({keys::LEFT, keys::LEFT, keys::LEFT});
+  blank.host.keyboard.script({platform::keys::LEFT, platform::keys::LEFT, platform::keys::LEFT});
   blank.run();
   EXPECT_EQ(blank.cursorCell(), 2);
 }
@@ -185,7 +185,7 @@ TEST(FormEditor, LeftInANumberRunsOnToThePreviousField) {
   FormHarness harness;
   harness.defaults[THREE_DIGITS - 1] = "125";
   harness.scriptDownTo(THREE_DIGITS);
-  harness.host.keyboard.script({keys::LEFT, keys::LEFT, keys::LEFT});
+  harness.host.keyboard.script({platform::keys::LEFT, platform::keys::LEFT, platform::keys::LEFT});
   harness.run();
   EXPECT_EQ(harness.engine.currentField, TWO_DIGITS);
 }
@@ -194,7 +194,7 @@ TEST(FormEditor, HomeAndEndDoNothingInANumber) {
   FormHarness harness;
   harness.defaults[THREE_DIGITS - 1] = "125";
   harness.scriptDownTo(THREE_DIGITS);
-  harness.host.keyboard.script({keys::HOME, keys::END});
+  harness.host.keyboard.script({platform::keys::HOME, platform::keys::END});
   harness.checkpoint([&] { EXPECT_EQ(harness.cursorCell(), 3); });
   // The number is still fresh: the next digit replaces it.
   harness.host.keyboard.scriptText("4");
@@ -205,9 +205,9 @@ TEST(FormEditor, HomeAndEndDoNothingInANumber) {
 TEST(FormEditor, HomeAndEndGoToTheFirstAndLastEditableCells) {
   FormHarness harness;
   harness.scriptDownTo(FINAL_TIME);
-  harness.host.keyboard.script({keys::END});
+  harness.host.keyboard.script({platform::keys::END});
   harness.checkpoint([&] { EXPECT_EQ(harness.cursorCell(), 6); });
-  harness.host.keyboard.script({keys::HOME});
+  harness.host.keyboard.script({platform::keys::HOME});
   harness.run();
   EXPECT_EQ(harness.cursorCell(), 1);
 }
@@ -215,7 +215,7 @@ TEST(FormEditor, HomeAndEndGoToTheFirstAndLastEditableCells) {
 struct InsertDeleteCase {
   int field;
   const char* before;
-  std::vector<Key> keys;
+  std::vector<platform::Key> keys;
   const char* after;
   int cell;
 };
@@ -231,7 +231,7 @@ TEST_P(InsertDelete, ShiftCellsWithinTheField) {
   FormHarness harness;
   harness.defaults[static_cast<std::size_t>(c.field - 1)] = c.before;
   harness.scriptDownTo(c.field);
-  for (const Key& key : c.keys) {
+  for (const platform::Key& key : c.keys) {
     harness.host.keyboard.scriptKey(key);
   }
   harness.run();
@@ -245,31 +245,44 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKind, InsertDelete,
     testing::Values(
         // Without literals the rest of the field shifts.
-        InsertDeleteCase{LETTERS, "ABCDEF", {keys::RIGHT, keys::DEL}, "ACDEF ", 2},
-        InsertDeleteCase{LETTERS, "ABCDEF", {keys::RIGHT, keys::INS}, "A BCDE", 2},
-        InsertDeleteCase{LETTERS, "ABCDEF", {keys::END, keys::DEL}, "ABCDE ", 6},
+        InsertDeleteCase{
+            LETTERS, "ABCDEF", {platform::keys::RIGHT, platform::keys::DEL}, "ACDEF ", 2},
+        InsertDeleteCase{
+            LETTERS, "ABCDEF", {platform::keys::RIGHT, platform::keys::INS}, "A BCDE", 2},
+        InsertDeleteCase{
+            LETTERS, "ABCDEF", {platform::keys::END, platform::keys::DEL}, "ABCDE ", 6},
         // With literals only the run up to the next literal shifts.
-        InsertDeleteCase{FINAL_TIME, "1:48:2", {keys::RIGHT, keys::DEL}, "1:8 :2", 3},
-        InsertDeleteCase{FINAL_TIME, "1:48:2", {keys::RIGHT, keys::INS}, "1: 4:2", 3},
-        InsertDeleteCase{CARD, "1234-5678-9012-3456", {keys::DEL}, "234 -5678-9012-3456", 1},
-        InsertDeleteCase{CARD, "1234-5678-9012-3456", {keys::INS}, " 123-5678-9012-3456", 1},
-        InsertDeleteCase{DATE, "12/31/90", {keys::RIGHT, keys::DEL}, "1 /31/90", 2},
-        InsertDeleteCase{DATE, "12/31/90", {keys::END, keys::INS}, "12/31/9 ", 8},
-        InsertDeleteCase{YES_NO, "Y", {keys::DEL}, " ", 1},
-        InsertDeleteCase{MALE_FEMALE, "F", {keys::INS}, " ", 1},
+        InsertDeleteCase{
+            FINAL_TIME, "1:48:2", {platform::keys::RIGHT, platform::keys::DEL}, "1:8 :2", 3},
+        InsertDeleteCase{
+            FINAL_TIME, "1:48:2", {platform::keys::RIGHT, platform::keys::INS}, "1: 4:2", 3},
+        InsertDeleteCase{
+            CARD, "1234-5678-9012-3456", {platform::keys::DEL}, "234 -5678-9012-3456", 1},
+        InsertDeleteCase{
+            CARD, "1234-5678-9012-3456", {platform::keys::INS}, " 123-5678-9012-3456", 1},
+        InsertDeleteCase{
+            DATE, "12/31/90", {platform::keys::RIGHT, platform::keys::DEL}, "1 /31/90", 2},
+        InsertDeleteCase{
+            DATE, "12/31/90", {platform::keys::END, platform::keys::INS}, "12/31/9 ", 8},
+        InsertDeleteCase{YES_NO, "Y", {platform::keys::DEL}, " ", 1},
+        InsertDeleteCase{MALE_FEMALE, "F", {platform::keys::INS}, " ", 1},
         // In the integer part of a number the cells left of the cursor shift.
-        InsertDeleteCase{THREE_DIGITS, "123", {keys::LEFT, keys::DEL}, " 13", 2},
-        InsertDeleteCase{THREE_DIGITS, "123", {keys::LEFT, keys::INS}, "203", 2},
-        InsertDeleteCase{THREE_DIGITS, "123", {keys::INS}, "230", 3},
+        InsertDeleteCase{
+            THREE_DIGITS, "123", {platform::keys::LEFT, platform::keys::DEL}, " 13", 2},
+        InsertDeleteCase{
+            THREE_DIGITS, "123", {platform::keys::LEFT, platform::keys::INS}, "203", 2},
+        InsertDeleteCase{THREE_DIGITS, "123", {platform::keys::INS}, "230", 3},
         // Right of the point the decimals shift, a zero coming in.
-        InsertDeleteCase{DECIMALS, "7.25", {keys::RIGHT, keys::DEL}, "  7.50", 5},
-        InsertDeleteCase{DECIMALS, "7.25", {keys::RIGHT, keys::INS}, "  7.02", 5}));
+        InsertDeleteCase{
+            DECIMALS, "7.25", {platform::keys::RIGHT, platform::keys::DEL}, "  7.50", 5},
+        InsertDeleteCase{
+            DECIMALS, "7.25", {platform::keys::RIGHT, platform::keys::INS}, "  7.02", 5}));
 
 TEST(FormEditor, DeleteInCalculatorEntryKeepsTheCursorOnTheLastIntegerCell) {
   FormHarness harness;
   harness.defaults[THREE_DIGITS - 1] = "123";
   harness.scriptDownTo(THREE_DIGITS);
-  harness.host.keyboard.script({keys::DEL});
+  harness.host.keyboard.script({platform::keys::DEL});
   harness.run();
   EXPECT_EQ(harness.text(THREE_DIGITS), " 12");
   EXPECT_EQ(harness.cursorCell(), 3);
@@ -293,12 +306,12 @@ TEST_P(Refusal, LeavesTextAndCursorAndShowsTheMessageUntilTheNextKey) {
   FormHarness harness;
   harness.scriptDownTo(c.field);
   std::string before;
-  CursorState cursor;
+  platform::CursorState cursor;
   harness.checkpoint([&] {
     before = harness.text(c.field);
     cursor = harness.host.screen.cursor();
   });
-  harness.host.keyboard.scriptKey(charKey(c.typed));
+  harness.host.keyboard.scriptKey(platform::charKey(c.typed));
   harness.run();
   const std::string message = c.message;
 
@@ -306,14 +319,14 @@ TEST_P(Refusal, LeavesTextAndCursorAndShowsTheMessageUntilTheNextKey) {
   EXPECT_EQ(harness.shownField(c.field), before);
   EXPECT_EQ(harness.shown(25, c.column, static_cast<int>(message.size())), message);
   EXPECT_EQ(harness.shown(25, 1, c.column - 1), std::string(c.column - 1, ' '));
-  EXPECT_EQ(harness.host.sound.tones, (std::vector<RecordedTone>{{500, 1}}));
+  EXPECT_EQ(harness.host.sound.tones, (std::vector<platform::RecordedTone>{{500, 1}}));
   EXPECT_EQ(harness.engine.currentField, c.field);
   EXPECT_EQ(harness.host.screen.cursor(), cursor);
 
   // The next key takes the message away; one without an action leaves the cursor.
   FormHarness next;
   next.scriptDownTo(c.field);
-  next.host.keyboard.script({charKey(c.typed), keys::F(1)});
+  next.host.keyboard.script({platform::charKey(c.typed), platform::keys::F(1)});
   next.run();
   EXPECT_EQ(next.messageLine(), BLANK_ROW);
   EXPECT_EQ(next.host.screen.cursor(), cursor);
@@ -350,9 +363,9 @@ TEST(FormEditor, KeysTypedAheadOfAMessageAreLost) {
   FormHarness harness;
   harness.scriptDownTo(TWO_DIGITS);
   harness.host.keyboard.scriptText("a");
-  harness.host.keyboard.onRead = [&](Key key) {
-    if (key == charKey('a')) {
-      harness.host.keyboard.typeAhead({charKey('7'), charKey('7')});
+  harness.host.keyboard.onRead = [&](platform::Key key) {
+    if (key == platform::charKey('a')) {
+      harness.host.keyboard.typeAhead({platform::charKey('7'), platform::charKey('7')});
     }
   };
   harness.run();
@@ -379,7 +392,7 @@ TEST_P(Leaving, AFailingFieldKeepsItsTextAndStartsAgain) {
   harness.host.keyboard.scriptText(c.typed);
   std::string typedText;
   harness.checkpoint([&] { typedText = harness.text(c.field); });
-  harness.host.keyboard.script({keys::ENTER_KEY});
+  harness.host.keyboard.script({platform::keys::ENTER_KEY});
   harness.run();
   const std::string message = c.message;
   EXPECT_EQ(harness.text(c.field), typedText);
@@ -422,7 +435,7 @@ TEST(FormEditor, EscGoesToTheCheckingPassWhichStopsAtTheFirstFailingField) {
   harness.defaults[DATE - 1] = "13/01/90";
   harness.scriptDownTo(TWO_DIGITS);
   harness.host.keyboard.scriptText("0");  // fails the minimum, but Esc makes no check
-  harness.host.keyboard.script({keys::ESC_KEY});
+  harness.host.keyboard.script({platform::keys::ESC_KEY});
   harness.checkpoint([&] {
     EXPECT_EQ(harness.engine.currentField, TWO_DIGITS);
     EXPECT_EQ(harness.text(TWO_DIGITS), " 0");
@@ -432,13 +445,13 @@ TEST(FormEditor, EscGoesToTheCheckingPassWhichStopsAtTheFirstFailingField) {
     EXPECT_EQ(harness.cursorCell(), 2);
   });
   harness.host.keyboard.scriptText("5");
-  harness.host.keyboard.script({keys::ESC_KEY});
+  harness.host.keyboard.script({platform::keys::ESC_KEY});
   harness.checkpoint([&] {
     EXPECT_EQ(harness.engine.currentField, DATE);
     EXPECT_EQ(harness.shown(25, 17, 47), "Invalid MONTH in date entered. Please re-enter.");
   });
   harness.host.keyboard.scriptText("12");
-  harness.host.keyboard.script({keys::ESC_KEY});
+  harness.host.keyboard.script({platform::keys::ESC_KEY});
   EXPECT_TRUE(harness.run());
   EXPECT_EQ(harness.record[TWO_DIGITS - 1], " 5");
   EXPECT_EQ(harness.record[DATE - 1], "12/01/90");
@@ -448,9 +461,9 @@ TEST(FormEditor, EscGoesToTheCheckingPassWhichStopsAtTheFirstFailingField) {
 
 TEST(FormEditor, AnEditAgainKeepsTheBackgroundAndRefillsTheFields) {
   FormHarness harness;
-  harness.host.keyboard.script({keys::DOWN, keys::ESC_KEY});
+  harness.host.keyboard.script({platform::keys::DOWN, platform::keys::ESC_KEY});
   EXPECT_TRUE(harness.run());
-  harness.host.screen.setCell(20, 1, Cell{'#', 0x07});
+  harness.host.screen.setCell(20, 1, platform::Cell{'#', 0x07});
   harness.record[LETTERS - 1] = "NEW";
   harness.form.fieldRows[LETTERS - 1] = R"(10,3,6,"C","LLLLLL",,,0,7,0)";  // not reloaded
 
@@ -471,7 +484,8 @@ TEST(FormEditor, AnEditAgainKeepsTheBackgroundAndRefillsTheFields) {
 
 TEST(FormEditor, HooksRunOnlyAfterAFieldEditEnds) {
   FormHarness harness;
-  harness.host.keyboard.script({keys::DOWN, keys::UP, keys::UP, keys::ESC_KEY});
+  harness.host.keyboard.script(
+      {platform::keys::DOWN, platform::keys::UP, platform::keys::UP, platform::keys::ESC_KEY});
   EXPECT_TRUE(harness.run());
   EXPECT_EQ(harness.log,
             (std::vector<std::string>{"loadDefaults", "recordToFields", "afterFieldsShown",
@@ -504,26 +518,26 @@ TEST(FormEditor, AnExitKeyEndsTheFormEvenWhenTheLeaveHookRejects) {
     return forms::FieldDecision::goTo(LETTERS);
   };
   harness.scriptDownTo(YES_NO);
-  harness.host.keyboard.script({keys::ESC_KEY});
+  harness.host.keyboard.script({platform::keys::ESC_KEY});
   EXPECT_TRUE(harness.run());
 }
 
 TEST(FormEditor, TheFlag127EndsTheFormOnLeavingTheLastField) {
   FormHarness harness;
   harness.form.exitKeys = std::string("\x1b\x7f");
-  harness.host.keyboard.script({keys::UP, keys::ENTER_KEY});
+  harness.host.keyboard.script({platform::keys::UP, platform::keys::ENTER_KEY});
   EXPECT_TRUE(harness.run());
   EXPECT_EQ(harness.engine.currentField, SIGNED_DIGITS);
 
   FormHarness without;
-  without.host.keyboard.script({keys::UP, keys::ENTER_KEY});
+  without.host.keyboard.script({platform::keys::UP, platform::keys::ENTER_KEY});
   EXPECT_FALSE(without.run());
 }
 
 TEST(FormEditor, OtherExitKeysAreGivenByTheirLastCharacter) {
   FormHarness harness;
   harness.form.exitKeys = "D";  // F10
-  harness.host.keyboard.script({keys::ESC_KEY, keys::F(10)});
+  harness.host.keyboard.script({platform::keys::ESC_KEY, platform::keys::F(10)});
   EXPECT_TRUE(harness.run());
   EXPECT_EQ(harness.host.keyboard.keysLeft(), 0u);
 }
@@ -531,8 +545,10 @@ TEST(FormEditor, OtherExitKeysAreGivenByTheirLastCharacter) {
 TEST(FormEditor, KeysWithoutAnActionChangeNothing) {
   FormHarness harness;
   harness.defaults[LETTERS - 1] = "ABC";
-  harness.host.keyboard.script({keys::RIGHT, keys::F(1), keys::PGUP, keys::PGDN, keys::TAB_KEY,
-                                charKey('\x01'), Key{200, 0}, Key{127, 0}});
+  harness.host.keyboard.script({platform::keys::RIGHT, platform::keys::F(1), platform::keys::PGUP,
+                                platform::keys::PGDN, platform::keys::TAB_KEY,
+                                platform::charKey('\x01'), platform::Key{200, 0},
+                                platform::Key{127, 0}});
   harness.run();
   EXPECT_EQ(harness.text(LETTERS), "ABC   ");
   EXPECT_EQ(harness.engine.currentField, LETTERS);
@@ -545,7 +561,7 @@ TEST(FormEditor, ThePolicyStepRunsAfterEachFieldEditBeforeTheHooks) {
     if (blanking) {
       harness.afterFieldEdit = [&] {
         harness.log.push_back("afterFieldEdit");
-        showMessageLine(harness.host.screen, MESSAGE_ROW, 15, 1, "  ");
+        platform::showMessageLine(harness.host.screen, platform::MESSAGE_ROW, 15, 1, "  ");
       };
     }
     harness.form.onFieldLeft = [&](const forms::FieldTexts&, int field) {
@@ -556,7 +572,7 @@ TEST(FormEditor, ThePolicyStepRunsAfterEachFieldEditBeforeTheHooks) {
       }
       return forms::FieldDecision::goOn();
     };
-    harness.host.keyboard.script({keys::DOWN, keys::DOWN});
+    harness.host.keyboard.script({platform::keys::DOWN, platform::keys::DOWN});
     harness.run();
     // The hook's text of the first edit goes with the step after the second.
     EXPECT_EQ(harness.shown(25, 30, 4), blanking ? "    " : "HOOK");
@@ -574,7 +590,7 @@ TEST(FormEditor, AHookChoosingAFieldTheFormLacksIsAnError) {
   harness.form.onFieldLeft = [](const forms::FieldTexts&, int) {
     return forms::FieldDecision::goTo(12);
   };
-  harness.host.keyboard.script({keys::DOWN});
+  harness.host.keyboard.script({platform::keys::DOWN});
   EXPECT_THROW(harness.run(), std::logic_error);
 }
 

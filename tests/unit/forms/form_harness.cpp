@@ -4,15 +4,15 @@ namespace forms::form_harness {
 
 FormHarness::FormHarness(const std::vector<std::string>& rows,
                          const std::vector<std::string>& defaultRecord, int maxFields)
-    : engine(host.platform, FormPolicy{maxFields,
-                                       [this](std::string_view background) {
-                                         backgrounds.emplace_back(background);
-                                       },
-                                       [this] {
-                                         if (afterFieldEdit) {
-                                           afterFieldEdit();
-                                         }
-                                       }}),
+    : engine(host.platform, forms::FormPolicy{maxFields,
+                                              [this](std::string_view background) {
+                                                backgrounds.emplace_back(background);
+                                              },
+                                              [this] {
+                                                if (afterFieldEdit) {
+                                                  afterFieldEdit();
+                                                }
+                                              }}),
       defaults(defaultRecord) {
   form.formNumber = 7;
   form.fieldCount = static_cast<int>(rows.size());
@@ -23,13 +23,13 @@ FormHarness::FormHarness(const std::vector<std::string>& rows,
     log.push_back("loadDefaults");
     record = defaults;
   };
-  form.recordToFields = [this](FieldTexts& texts) {
+  form.recordToFields = [this](forms::FieldTexts& texts) {
     log.push_back("recordToFields");
     for (std::size_t i = 0; i < record.size(); ++i) {
       texts[i + 1] = record[i];
     }
   };
-  form.fieldsToRecord = [this](const FieldTexts& texts) {
+  form.fieldsToRecord = [this](const forms::FieldTexts& texts) {
     log.push_back("fieldsToRecord");
     for (std::size_t i = 0; i < record.size(); ++i) {
       record[i] = texts[i + 1];
@@ -37,12 +37,12 @@ FormHarness::FormHarness(const std::vector<std::string>& rows,
   };
   form.afterFieldsShown = [this] { log.push_back("afterFieldsShown"); };
   form.onFieldEntered = [this](int n) { log.push_back("entered " + std::to_string(n)); };
-  form.onFieldLeft = [this](const FieldTexts&, int n) {
+  form.onFieldLeft = [this](const forms::FieldTexts&, int n) {
     log.push_back("left " + std::to_string(n));
-    return FieldDecision::goOn();
+    return forms::FieldDecision::goOn();
   };
-  host.keyboard.onRead = [this](Key key) {
-    if (key == extendedKey(keys::SCAN_F12) && !checks_.empty()) {
+  host.keyboard.onRead = [this](platform::Key key) {
+    if (key == platform::extendedKey(platform::keys::SCAN_F12) && !checks_.empty()) {
       const std::function<void()> check = std::move(checks_.front());
       checks_.pop_front();
       check();
@@ -52,9 +52,9 @@ FormHarness::FormHarness(const std::vector<std::string>& rows,
 
 bool FormHarness::run(bool resetToDefaults) {
   try {
-    editForm(engine, form, resetToDefaults);
+    forms::editForm(engine, form, resetToDefaults);
     return true;
-  } catch (const ScriptEnded&) {
+  } catch (const platform::ScriptEnded&) {
     return false;
   }
 }
@@ -77,13 +77,13 @@ int FormHarness::cursorCell() const {
 
 void FormHarness::scriptDownTo(int n) {
   for (int i = 1; i < n; ++i) {
-    host.keyboard.scriptKey(keys::DOWN);
+    host.keyboard.scriptKey(platform::keys::DOWN);
   }
 }
 
 void FormHarness::checkpoint(std::function<void()> check) {
   checks_.push_back(std::move(check));
-  host.keyboard.scriptKey(extendedKey(keys::SCAN_F12));
+  host.keyboard.scriptKey(platform::extendedKey(platform::keys::SCAN_F12));
 }
 
 }  // namespace forms::form_harness

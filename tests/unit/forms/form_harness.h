@@ -64,11 +64,11 @@ class FormHarness {
                        const std::vector<std::string>& defaults = SAMPLE_DEFAULTS,
                        int maxFields = SAMPLE_MAX_FIELDS);
 
-  HeadlessPlatform host{std::filesystem::temp_directory_path()};
+  platform::HeadlessPlatform host{std::filesystem::temp_directory_path()};
   std::vector<std::string> backgrounds;  // the backgrounds the policy was asked to draw
   std::function<void()> afterFieldEdit;  // the policy's step after each field edit, if any
-  FormEngine engine;
-  FormDef form;
+  forms::FormEngine engine;
+  forms::FormDef form;
   std::vector<std::string> defaults;
   std::vector<std::string> record;  // record[n - 1] belongs to field n
   std::vector<std::string> log;     // hook calls in order
@@ -76,7 +76,7 @@ class FormHarness {
   // Runs editForm; true when it returned, false when the keys ran out first.
   bool run(bool resetToDefaults = true);
 
-  const FieldDef& field(int n) const { return engine.fields[static_cast<std::size_t>(n)]; }
+  const forms::FieldDef& field(int n) const { return engine.fields[static_cast<std::size_t>(n)]; }
   const std::string& text(int n) const { return engine.fieldText[static_cast<std::size_t>(n)]; }
   // The characters shown at a place of the screen.
   std::string shown(int row, int column, int count) const;

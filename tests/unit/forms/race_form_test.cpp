@@ -27,7 +27,7 @@ TEST(RaceForm, ShowsItsFieldsAtTheirPlaces) {
 
 TEST(RaceForm, EscAtOnceStopsAtTheRaceNumberBelowItsMinimum) {
   FormHarness harness(forms::form_harness::RACE_ROWS, RACE_DEFAULTS);
-  harness.host.keyboard.script({keys::ESC_KEY});
+  harness.host.keyboard.script({platform::keys::ESC_KEY});
   harness.checkpoint([&] {
     EXPECT_EQ(harness.engine.currentField, NUMBER);
     EXPECT_EQ(harness.shown(25, 18, 46), " The minimum value allowed in this field is  1");
@@ -35,7 +35,7 @@ TEST(RaceForm, EscAtOnceStopsAtTheRaceNumberBelowItsMinimum) {
     EXPECT_EQ(harness.host.screen.cursor().column, 42);
   });
   harness.host.keyboard.scriptText("7");
-  harness.host.keyboard.script({keys::ESC_KEY});
+  harness.host.keyboard.script({platform::keys::ESC_KEY});
   EXPECT_TRUE(harness.run());
   EXPECT_EQ(harness.record, (std::vector<std::string>{std::string(34, ' '), "01/01/91", " 7",
                                                       std::string(56, ' ')}));
@@ -44,11 +44,11 @@ TEST(RaceForm, EscAtOnceStopsAtTheRaceNumberBelowItsMinimum) {
 TEST(RaceForm, TakesATypedRace) {
   FormHarness harness(forms::form_harness::RACE_ROWS, RACE_DEFAULTS);
   harness.host.keyboard.scriptText("Aqueduct");
-  harness.host.keyboard.script({keys::ENTER_KEY});
+  harness.host.keyboard.script({platform::keys::ENTER_KEY});
   harness.host.keyboard.scriptText("100287");  // fills the date, which moves on
   harness.host.keyboard.scriptText("12");      // fills the race number
   harness.host.keyboard.scriptText("fast track, 6 fur");
-  harness.host.keyboard.script({keys::ESC_KEY});
+  harness.host.keyboard.script({platform::keys::ESC_KEY});
   EXPECT_TRUE(harness.run());
   EXPECT_EQ(harness.record[TRACK - 1], "AQUEDUCT" + std::string(26, ' '));
   EXPECT_EQ(harness.record[DATE - 1], "10/02/87");
@@ -58,7 +58,7 @@ TEST(RaceForm, TakesATypedRace) {
 
 TEST(RaceForm, ADateBeforeTheRangeIsRefusedWhenLeft) {
   FormHarness harness(forms::form_harness::RACE_ROWS, RACE_DEFAULTS);
-  harness.host.keyboard.script({keys::DOWN});
+  harness.host.keyboard.script({platform::keys::DOWN});
   harness.host.keyboard.scriptText("123186");
   harness.run();
   EXPECT_EQ(harness.engine.currentField, DATE);

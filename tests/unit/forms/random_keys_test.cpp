@@ -20,23 +20,25 @@ using namespace form_invariants;
 constexpr int SEEDS = 100;
 constexpr int KEYS_PER_SEED = 300;
 
-Key randomKey(std::mt19937& rng) {
-  static constexpr std::array<Key, 14> SPECIAL = {
-      keys::LEFT, keys::RIGHT, keys::UP,      keys::DOWN,      keys::HOME,
-      keys::END,  keys::INS,   keys::DEL,     keys::ENTER_KEY, keys::BACKSPACE_KEY,
-      keys::F(1), keys::PGDN,  keys::TAB_KEY, Key{200, 0}};
+platform::Key randomKey(std::mt19937& rng) {
+  static constexpr std::array<platform::Key, 14> SPECIAL = {
+      platform::keys::LEFT,          platform::keys::RIGHT, platform::keys::UP,
+      platform::keys::DOWN,          platform::keys::HOME,  platform::keys::END,
+      platform::keys::INS,           platform::keys::DEL,   platform::keys::ENTER_KEY,
+      platform::keys::BACKSPACE_KEY, platform::keys::F(1),  platform::keys::PGDN,
+      platform::keys::TAB_KEY,       platform::Key{200, 0}};
   static constexpr std::string_view PRINTABLE = "0123456789 .-+/:aZyNmFx!";
   const std::uint32_t pick = rng() % 100;
   if (pick < 2) {
-    return keys::ESC_KEY;
+    return platform::keys::ESC_KEY;
   }
   if (pick < 45) {
     return SPECIAL[rng() % SPECIAL.size()];
   }
   if (pick < 75) {
-    return charKey(static_cast<char>('0' + rng() % 10));
+    return platform::charKey(static_cast<char>('0' + rng() % 10));
   }
-  return charKey(PRINTABLE[rng() % PRINTABLE.size()]);
+  return platform::charKey(PRINTABLE[rng() % PRINTABLE.size()]);
 }
 
 class RandomKeys {
@@ -44,7 +46,7 @@ class RandomKeys {
   RandomKeys(std::uint32_t seed, bool blankMessageLine) : seed_(seed) {
     if (blankMessageLine) {
       harness.afterFieldEdit = [this] {
-        showMessageLine(harness.host.screen, MESSAGE_ROW, 15, 1, "  ");
+        platform::showMessageLine(harness.host.screen, platform::MESSAGE_ROW, 15, 1, "  ");
       };
     }
     // A leave hook that sends the user elsewhere now and then.
@@ -58,7 +60,7 @@ class RandomKeys {
     for (int i = 0; i < KEYS_PER_SEED; ++i) {
       harness.host.keyboard.scriptKey(randomKey(rng));
     }
-    harness.host.keyboard.onRead = [this](Key) { checkInvariants(); };
+    harness.host.keyboard.onRead = [this](platform::Key) { checkInvariants(); };
   }
 
   void run() {

@@ -42,7 +42,7 @@ class FileSizeLimit {
 
 struct FilesTest : ::testing::Test {
   TempDirectory dir;
-  Files files{dir.path()};
+  platform::Files files{dir.path()};
 
   fs::path at(const std::string& name) const { return dir.path() / name; }
 
@@ -134,7 +134,7 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldFileWhole) {
   }
   EXPECT_EQ(content("cap.cfg"), "M\r\n");
   EXPECT_EQ(entries(), 1u) << "a temporary file was left behind";
-  EXPECT_FALSE(Files(dir.path() / "missing-folder").write("cap.cfg", "C\r\n"));
+  EXPECT_FALSE(platform::Files(dir.path() / "missing-folder").write("cap.cfg", "C\r\n"));
 }
 
 TEST_F(FilesTest, AppendCreatesTheFileForItsOwnerOnly) {

@@ -12,26 +12,26 @@ namespace {
 TEST(KeyNames, FunctionKeysPlainAndWithAModifier) {
   struct Case {
     const char* name;
-    Key key;
+    platform::Key key;
     int scan;
   };
   const Case cases[] = {
-      {"F1", keys::F(1), 59},
-      {"F10", keys::F(10), 68},
-      {"F11", keys::F(11), 133},
-      {"F12", keys::F(12), 134},
-      {"Shift+F1", keys::SHIFT_F(1), 84},
-      {"Shift+F10", keys::SHIFT_F(10), 93},
-      {"Shift+F11", keys::SHIFT_F(11), 135},
-      {"Shift+F12", keys::SHIFT_F(12), 136},
-      {"Ctrl+F1", keys::CTRL_F(1), 94},
-      {"Ctrl+F10", keys::CTRL_F(10), 103},
-      {"Ctrl+F11", keys::CTRL_F(11), 137},
-      {"Ctrl+F12", keys::CTRL_F(12), 138},
-      {"Alt+F1", keys::ALT_F(1), 104},
-      {"Alt+F10", keys::ALT_F(10), 113},
-      {"Alt+F11", keys::ALT_F(11), 139},
-      {"Alt+F12", keys::ALT_F(12), 140},
+      {"F1", platform::keys::F(1), 59},
+      {"F10", platform::keys::F(10), 68},
+      {"F11", platform::keys::F(11), 133},
+      {"F12", platform::keys::F(12), 134},
+      {"Shift+F1", platform::keys::SHIFT_F(1), 84},
+      {"Shift+F10", platform::keys::SHIFT_F(10), 93},
+      {"Shift+F11", platform::keys::SHIFT_F(11), 135},
+      {"Shift+F12", platform::keys::SHIFT_F(12), 136},
+      {"Ctrl+F1", platform::keys::CTRL_F(1), 94},
+      {"Ctrl+F10", platform::keys::CTRL_F(10), 103},
+      {"Ctrl+F11", platform::keys::CTRL_F(11), 137},
+      {"Ctrl+F12", platform::keys::CTRL_F(12), 138},
+      {"Alt+F1", platform::keys::ALT_F(1), 104},
+      {"Alt+F10", platform::keys::ALT_F(10), 113},
+      {"Alt+F11", platform::keys::ALT_F(11), 139},
+      {"Alt+F12", platform::keys::ALT_F(12), 140},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(c.key.extended()) << c.name;
@@ -45,19 +45,21 @@ TEST(KeyNames, AltLetterGivesTheLetterKeysScanCode) {
                                                   31, 20, 22, 47, 17, 45, 21, 44};
   for (char letter = 'a'; letter <= 'z'; ++letter) {
     const int scan = SCAN_OF_A_TO_Z[static_cast<std::size_t>(letter - 'a')];
-    EXPECT_EQ(keys::ALT_LETTER(letter), extendedKey(static_cast<std::uint8_t>(scan))) << letter;
-    EXPECT_EQ(int{keys::letterScan(letter - 'a' + 'A')}, scan) << letter;
+    EXPECT_EQ(platform::keys::ALT_LETTER(letter),
+              platform::extendedKey(static_cast<std::uint8_t>(scan)))
+        << letter;
+    EXPECT_EQ(int{platform::keys::letterScan(letter - 'a' + 'A')}, scan) << letter;
   }
   const int others[] = {'@', '[', '`', '{', '1', ' ', 0xE9, 0x161};
   for (const int other : others) {
-    EXPECT_EQ(keys::letterScan(other), 0) << other;
+    EXPECT_EQ(platform::keys::letterScan(other), 0) << other;
   }
 }
 
 TEST(KeyNames, CtrlLetterGivesItsControlCharacter) {
-  EXPECT_EQ(keys::CTRL_LETTER('A'), charKey('\x01'));
-  EXPECT_EQ(keys::CTRL_LETTER('c'), charKey('\x03'));
-  EXPECT_EQ(keys::CTRL_LETTER('Z'), charKey('\x1a'));
+  EXPECT_EQ(platform::keys::CTRL_LETTER('A'), platform::charKey('\x01'));
+  EXPECT_EQ(platform::keys::CTRL_LETTER('c'), platform::charKey('\x03'));
+  EXPECT_EQ(platform::keys::CTRL_LETTER('Z'), platform::charKey('\x1a'));
 }
 
 }  // namespace

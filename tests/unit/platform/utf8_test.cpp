@@ -43,14 +43,14 @@ TEST(Utf8, EncodesEachLengthAtItsLimitsAndDecodesBack) {
       {0x10FFFF, "\xf4\x8f\xbf\xbf"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(encodeUtf8(c.code), c.bytes) << codesText(std::u32string(1, c.code));
-    EXPECT_EQ(shown(decodeUtf8(c.bytes)), codesText(std::u32string(1, c.code)));
+    EXPECT_EQ(platform::encodeUtf8(c.code), c.bytes) << codesText(std::u32string(1, c.code));
+    EXPECT_EQ(shown(platform::decodeUtf8(c.bytes)), codesText(std::u32string(1, c.code)));
   }
 }
 
 TEST(Utf8, WhatIsNoCharacterEncodesAsTheReplacementCharacter) {
   for (const char32_t code : {0xD800U, 0xDFFFU, 0x110000U, 0xFFFFFFFFU}) {
-    EXPECT_EQ(encodeUtf8(code), "\xef\xbf\xbd") << codesText(std::u32string(1, code));
+    EXPECT_EQ(platform::encodeUtf8(code), "\xef\xbf\xbd") << codesText(std::u32string(1, code));
   }
 }
 
@@ -80,17 +80,17 @@ TEST(Utf8, DecodesOnlyWholeShortestForms) {
       {"continuation missing in the middle", "\xf0\x9f\x98z", std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(shown(decodeUtf8(c.bytes)), shown(c.codes)) << c.name;
+    EXPECT_EQ(shown(platform::decodeUtf8(c.bytes)), shown(c.codes)) << c.name;
   }
 }
 
 TEST(Utf8, OneCharacterTellsItsLength) {
-  const auto character = decodeUtf8Character("\xe2\x95\x94rest");
+  const auto character = platform::decodeUtf8Character("\xe2\x95\x94rest");
   ASSERT_TRUE(character.has_value());
   EXPECT_EQ(character->code, U'\u2554');
   EXPECT_EQ(character->length, 3U);
-  EXPECT_FALSE(decodeUtf8Character("").has_value());
-  EXPECT_FALSE(decodeUtf8Character("\xe2\x95").has_value());
+  EXPECT_FALSE(platform::decodeUtf8Character("").has_value());
+  EXPECT_FALSE(platform::decodeUtf8Character("\xe2\x95").has_value());
 }
 
 // The key decoder waits for as many bytes as the lead byte calls for.
@@ -103,7 +103,7 @@ TEST(Utf8, LengthFromTheLeadByte) {
                         {0xC1, 0}, {0xC2, 2}, {0xDF, 2}, {0xE0, 3}, {0xEF, 3},
                         {0xF0, 4}, {0xF4, 4}, {0xF5, 0}, {0xFF, 0}};
   for (const Case& c : cases) {
-    EXPECT_EQ(utf8Length(c.lead), c.length) << int{c.lead};
+    EXPECT_EQ(platform::utf8Length(c.lead), c.length) << int{c.lead};
   }
 }
 

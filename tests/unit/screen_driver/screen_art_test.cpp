@@ -49,22 +49,22 @@ const std::vector<Field> HORSE_FIELDS = {
     {69, 6, 1},  {27, 8, 1},  {71, 8, 2},  {31, 10, 3}, {49, 10, 3}, {55, 12, 1}, {74, 12, 1},
     {23, 14, 2}, {61, 14, 1}, {36, 16, 1}, {51, 16, 8}, {78, 16, 1}};
 
-TextScreen shown(std::string_view name) {
+platform::TextScreen shown(std::string_view name) {
   screen_driver::ScreenDriver driver;
-  TextScreen screen;
+  platform::TextScreen screen;
   screen_driver::sendDriverCommand(driver, screen, "~x:l=vq7s/~x:s=" + std::string(name) + "/");
   return screen;
 }
 
-std::string wholeText(const TextScreen& screen) {
+std::string wholeText(const platform::TextScreen& screen) {
   std::string text;
-  for (int row = 1; row <= SCREEN_ROWS; ++row) {
+  for (int row = 1; row <= platform::SCREEN_ROWS; ++row) {
     text += screen.rowText(row) + "\n";
   }
   return text;
 }
 
-bool isBlank(const Cell& cell) {
+bool isBlank(const platform::Cell& cell) {
   return cell.character == ' ';
 }
 
@@ -73,10 +73,11 @@ std::uint8_t screenColours(bool colour) {
 }
 
 // Blank cells in the program's colours over a rectangle; the first offender is named.
-void expectBlank(const TextScreen& screen, bool colour, int top, int left, int bottom, int right) {
+void expectBlank(const platform::TextScreen& screen, bool colour, int top, int left, int bottom,
+                 int right) {
   for (int row = top; row <= bottom; ++row) {
     for (int column = left; column <= right; ++column) {
-      const Cell& cell = screen.cell(row, column);
+      const platform::Cell& cell = screen.cell(row, column);
       ASSERT_TRUE(isBlank(cell) && cell.attribute == screenColours(colour))
           << "row " << row << ", column " << column << ": character " << int{cell.character}
           << ", attribute " << int{cell.attribute};
@@ -87,9 +88,9 @@ void expectBlank(const TextScreen& screen, bool colour, int top, int left, int b
 class EveryScreen : public testing::TestWithParam<Pair> {};
 
 TEST_P(EveryScreen, BothVariantsLoadByNameAndDifferInColoursOnly) {
-  const TextScreen blank;
-  const TextScreen monochrome = shown(GetParam().monochrome);
-  const TextScreen colour = shown(GetParam().colour);
+  const platform::TextScreen blank;
+  const platform::TextScreen monochrome = shown(GetParam().monochrome);
+  const platform::TextScreen colour = shown(GetParam().colour);
   ASSERT_NE(wholeText(monochrome), wholeText(blank)) << "not shown: " << GetParam().monochrome;
   EXPECT_EQ(wholeText(colour), wholeText(monochrome));
   EXPECT_FALSE(std::ranges::equal(colour.readBlock(1, 1, 25, 80).cells,
@@ -99,9 +100,9 @@ TEST_P(EveryScreen, BothVariantsLoadByNameAndDifferInColoursOnly) {
 TEST_P(EveryScreen, CarriesTheProgramsColours) {
   // Mostly the screen colours, and the monochrome one only black, grey and white.
   for (const bool colour : {false, true}) {
-    const TextScreen screen = shown(colour ? GetParam().colour : GetParam().monochrome);
+    const platform::TextScreen screen = shown(colour ? GetParam().colour : GetParam().monochrome);
     std::map<std::uint8_t, int> uses;
-    for (const Cell& cell : screen.readBlock(1, 1, 25, 80).cells) {
+    for (const platform::Cell& cell : screen.readBlock(1, 1, 25, 80).cells) {
       ++uses[cell.attribute];
       if (!colour) {
         const int foreground = cell.attribute & 0x0F;
@@ -149,7 +150,7 @@ TEST(InfoScreens, NameTheirProductAndWaitForAKey) {
 TEST(MenuBackdrop, LeavesRows7To18BlankInTheScreenColours) {
   for (const bool colour : {false, true}) {
     SCOPED_TRACE(colour ? "colour" : "monochrome");
-    const TextScreen screen = shown(colour ? "hmen4cg" : "hmen4mg");
+    const platform::TextScreen screen = shown(colour ? "hmen4cg" : "hmen4mg");
     expectBlank(screen, colour, 7, 1, 18, 80);
     EXPECT_NE(wholeText(screen).find("P L U S F O R M"), std::string::npos);
   }
@@ -168,18 +169,18 @@ void PrintTo(const FormCase& c, std::ostream* out) {
 class FormBackground : public testing::TestWithParam<FormCase> {};
 
 TEST_P(FormBackground, EveryFieldHasACaptionEndingBeforeItsFirstCell) {
-  const TextScreen screen = shown(GetParam().name);
+  const platform::TextScreen screen = shown(GetParam().name);
   for (std::size_t n = 0; n < GetParam().fields->size(); ++n) {
     const Field field = (*GetParam().fields)[n];
-    const Cell& before = screen.cell(field.row, field.column - 1);
-    const Cell& twoBefore = screen.cell(field.row, field.column - 2);
+    const platform::Cell& before = screen.cell(field.row, field.column - 1);
+    const platform::Cell& twoBefore = screen.cell(field.row, field.column - 2);
     EXPECT_TRUE(!isBlank(before) || (field.column > 2 && !isBlank(twoBefore)))
         << "field " << n + 1 << " has no caption";
   }
 }
 
 TEST_P(FormBackground, CellsUnderTheFieldsAreBlank) {
-  const TextScreen screen = shown(GetParam().name);
+  const platform::TextScreen screen = shown(GetParam().name);
   for (std::size_t n = 0; n < GetParam().fields->size(); ++n) {
     const Field field = (*GetParam().fields)[n];
     SCOPED_TRACE("field " + std::to_string(n + 1));
@@ -202,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, FormBackground,
 TEST(HorseForm, HelpAreaIsBlankInsideAFrame) {
   for (const bool colour : {false, true}) {
     SCOPED_TRACE(colour ? "colour" : "monochrome");
-    const TextScreen screen = shown(colour ? "SPEEDSEX" : "SPDSXBW");
+    const platform::TextScreen screen = shown(colour ? "SPEEDSEX" : "SPDSXBW");
     expectBlank(screen, colour, 18, 2, 21, 60);
     for (const int column : {1, 61}) {
       EXPECT_FALSE(isBlank(screen.cell(17, column))) << "top corner, column " << column;

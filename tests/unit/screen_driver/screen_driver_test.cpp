@@ -13,15 +13,15 @@ namespace {
 
 // Everything a command could disturb: the cells, the cursor and the colours.
 struct Snapshot {
-  std::vector<Cell> cells;
-  CursorState cursor;
+  std::vector<platform::Cell> cells;
+  platform::CursorState cursor;
   std::uint8_t attribute;
   friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
-Snapshot snapshot(const TextScreen& screen) {
-  return {screen.readBlock(1, 1, SCREEN_ROWS, SCREEN_COLUMNS).cells, screen.cursor(),
-          screen.currentAttribute()};
+Snapshot snapshot(const platform::TextScreen& screen) {
+  return {screen.readBlock(1, 1, platform::SCREEN_ROWS, platform::SCREEN_COLUMNS).cells,
+          screen.cursor(), screen.currentAttribute()};
 }
 
 class Driver : public testing::Test {
@@ -29,14 +29,14 @@ class Driver : public testing::Test {
   void send(std::string_view text) { screen_driver::sendDriverCommand(driver, screen, text); }
 
   screen_driver::ScreenDriver driver;
-  TextScreen screen;
+  platform::TextScreen screen;
 };
 
 TEST_F(Driver, ShowDrawsEveryCellAndLeavesCursorAndColoursAlone) {
   screen.setColours(14, 2);
   screen.moveCursor(5, 7);
   screen.showCursor(false);
-  const CursorState cursor = screen.cursor();
+  const platform::CursorState cursor = screen.cursor();
   const std::uint8_t attribute = screen.currentAttribute();
 
   send("~x:l=vq7s/~x:s=kvzcolor/");
@@ -55,7 +55,7 @@ class KeywordCase : public testing::TestWithParam<std::pair<std::string, std::st
 
 TEST_P(KeywordCase, LoadsAndShowsInEitherLetterCase) {
   screen_driver::ScreenDriver driver;
-  TextScreen screen;
+  platform::TextScreen screen;
   screen_driver::sendDriverCommand(driver, screen, GetParam().first);
   screen_driver::sendDriverCommand(driver, screen, GetParam().second);
   EXPECT_TRUE(showsScreen(screen, "H4DATEC")) << GetParam().first << GetParam().second;
@@ -71,7 +71,7 @@ TEST(DriverSplit, CommandSplitAcrossCallsAtAnyPointIsCarriedOut) {
   const std::string stream = "~x:l=vq7s/~X:S=SPEEDSEX/";
   for (std::size_t split = 0; split <= stream.size(); ++split) {
     screen_driver::ScreenDriver driver;
-    TextScreen screen;
+    platform::TextScreen screen;
     screen_driver::sendDriverCommand(driver, screen, std::string_view(stream).substr(0, split));
     screen_driver::sendDriverCommand(driver, screen, std::string_view(stream).substr(split));
     EXPECT_TRUE(showsScreen(screen, "SPEEDSEX")) << "split after " << split;
@@ -80,7 +80,7 @@ TEST(DriverSplit, CommandSplitAcrossCallsAtAnyPointIsCarriedOut) {
 
 TEST(DriverSplit, OneCharacterPerCall) {
   screen_driver::ScreenDriver driver;
-  TextScreen screen;
+  platform::TextScreen screen;
   for (const char c : std::string("~x:l=vq7s/~x:s=aboutcc/")) {
     screen_driver::sendDriverCommand(driver, screen, std::string_view(&c, 1));
   }
@@ -91,7 +91,7 @@ class UnknownCommand : public testing::TestWithParam<std::string> {};
 
 TEST_P(UnknownCommand, ChangesNothing) {
   screen_driver::ScreenDriver driver;
-  TextScreen screen;
+  platform::TextScreen screen;
   screen_driver::sendDriverCommand(driver, screen, "~x:l=vq7s/~x:s=kvzmono/");
   screen.moveCursor(3, 4);
   const Snapshot before = snapshot(screen);
@@ -108,14 +108,14 @@ INSTANTIATE_TEST_SUITE_P(Commands, UnknownCommand,
 
 TEST(DriverLoad, UnknownLibraryKeepsTheLoadedOne) {
   screen_driver::ScreenDriver driver;
-  TextScreen screen;
+  platform::TextScreen screen;
   screen_driver::sendDriverCommand(driver, screen, "~x:l=vq7s/~x:l=other/~x:s=qrd40m/");
   EXPECT_TRUE(showsScreen(screen, "qrd40m"));
 }
 
 TEST(DriverLoad, ShowBeforeAnyLoadChangesNothing) {
   screen_driver::ScreenDriver driver;
-  TextScreen screen;
+  platform::TextScreen screen;
   screen.setColours(15, 1);
   screen.clear();
   const Snapshot before = snapshot(screen);
@@ -129,7 +129,7 @@ TEST(DriverLoad, ShowBeforeAnyLoadChangesNothing) {
 
 TEST(DriverLoad, LoadAloneWritesNothing) {
   screen_driver::ScreenDriver driver;
-  TextScreen screen;
+  platform::TextScreen screen;
   const Snapshot before = snapshot(screen);
   screen_driver::sendDriverCommand(driver, screen, "~x:l=vq7s/");
   EXPECT_EQ(snapshot(screen), before);
@@ -143,7 +143,7 @@ TEST(DriverNames, CommandsBuiltFromTheNamedScreensShowThem) {
         screen_driver::HORSE_FORM_SCREEN}) {
     for (const bool colour : {false, true}) {
       screen_driver::ScreenDriver driver;
-      TextScreen screen;
+      platform::TextScreen screen;
       const std::string_view name = screen_driver::screenFor(names, colour);
       screen_driver::sendDriverCommand(
           driver, screen, screen_driver::loadLibraryCommand(screen_driver::SCREEN_LIBRARY_NAME));

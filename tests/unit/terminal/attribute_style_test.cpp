@@ -6,23 +6,25 @@
 #include <ostream>
 #include <string>
 
-// Readable failures.
+// Readable failures; beside the type, where the printer looks for it.
+namespace platform {
 void PrintTo(const TerminalStyle& style, std::ostream* out) {
   *out << "{" << style.foreground << ", " << style.background << (style.bold ? ", bold" : "")
        << (style.blink ? ", blink" : "") << (style.reverse ? ", reverse" : "") << "}";
 }
+}  // namespace platform
 
 namespace {
 
 struct StyleCase {
   const char* name;
   std::uint8_t attribute;
-  ColourCapability capability;
-  TerminalStyle expected;  // foreground, background, bold, blink, reverse
+  platform::ColourCapability capability;
+  platform::TerminalStyle expected;  // foreground, background, bold, blink, reverse
 };
 
 TEST(AttributeStyle, DosAttributesBecomeAnsiStyles) {
-  using enum ColourCapability;
+  using enum platform::ColourCapability;
   const StyleCase cases[] = {
       // Red and blue trade places: DOS 1 is blue, ANSI 1 red.
       {"blue on black", 0x01, Colours16, {34, 40, false, false, false}},
@@ -55,40 +57,46 @@ TEST(AttributeStyle, DosAttributesBecomeAnsiStyles) {
       {"mono blinking reverse", 0xF0, Mono, {39, 49, false, true, true}},
   };
   for (const StyleCase& c : cases) {
-    EXPECT_EQ(styleOf(c.attribute, c.capability), c.expected) << c.name;
+    EXPECT_EQ(platform::styleOf(c.attribute, c.capability), c.expected) << c.name;
   }
 }
 
 TEST(AttributeStyle, BorderColourIsABackgroundOnly) {
-  EXPECT_EQ(borderStyleOf(1, ColourCapability::Colours16), (TerminalStyle{39, 44}));
-  EXPECT_EQ(borderStyleOf(9, ColourCapability::Colours16), (TerminalStyle{39, 104}));
-  EXPECT_EQ(borderStyleOf(9, ColourCapability::Colours8), (TerminalStyle{39, 44}));
-  EXPECT_EQ(borderStyleOf(4, ColourCapability::Colours256), (TerminalStyle{39, 41}));
-  EXPECT_EQ(borderStyleOf(1, ColourCapability::Mono), TerminalStyle{});
+  EXPECT_EQ(platform::borderStyleOf(1, platform::ColourCapability::Colours16),
+            (platform::TerminalStyle{39, 44}));
+  EXPECT_EQ(platform::borderStyleOf(9, platform::ColourCapability::Colours16),
+            (platform::TerminalStyle{39, 104}));
+  EXPECT_EQ(platform::borderStyleOf(9, platform::ColourCapability::Colours8),
+            (platform::TerminalStyle{39, 44}));
+  EXPECT_EQ(platform::borderStyleOf(4, platform::ColourCapability::Colours256),
+            (platform::TerminalStyle{39, 41}));
+  EXPECT_EQ(platform::borderStyleOf(1, platform::ColourCapability::Mono),
+            platform::TerminalStyle{});
 }
 
-std::string change(const std::optional<TerminalStyle>& from, const TerminalStyle& to) {
+std::string change(const std::optional<platform::TerminalStyle>& from,
+                   const platform::TerminalStyle& to) {
   std::string out;
-  appendStyleChange(out, from, to);
+  platform::appendStyleChange(out, from, to);
   return out;
 }
 
 TEST(AttributeStyle, OnlyTheChangedPartsAreSent) {
-  const TerminalStyle whiteOnBlue{97, 44, false, false, false};
-  const TerminalStyle blackOnGrey{30, 47, false, false, false};
-  const TerminalStyle yellowOnBlue{93, 44, false, false, false};
-  const TerminalStyle blinking{97, 44, false, true, false};
-  const TerminalStyle boldBlinkReverse{39, 49, true, true, true};
+  const platform::TerminalStyle whiteOnBlue{97, 44, false, false, false};
+  const platform::TerminalStyle blackOnGrey{30, 47, false, false, false};
+  const platform::TerminalStyle yellowOnBlue{93, 44, false, false, false};
+  const platform::TerminalStyle blinking{97, 44, false, true, false};
+  const platform::TerminalStyle boldBlinkReverse{39, 49, true, true, true};
   EXPECT_EQ(change(whiteOnBlue, whiteOnBlue), "");
   EXPECT_EQ(change(std::nullopt, whiteOnBlue), "\x1b[0;97;44m");
-  EXPECT_EQ(change(std::nullopt, TerminalStyle{}), "\x1b[0m");
+  EXPECT_EQ(change(std::nullopt, platform::TerminalStyle{}), "\x1b[0m");
   EXPECT_EQ(change(whiteOnBlue, yellowOnBlue), "\x1b[93m");
   EXPECT_EQ(change(whiteOnBlue, blackOnGrey), "\x1b[30;47m");
   EXPECT_EQ(change(whiteOnBlue, blinking), "\x1b[5m");
   EXPECT_EQ(change(blinking, whiteOnBlue), "\x1b[25m");
-  EXPECT_EQ(change(TerminalStyle{}, boldBlinkReverse), "\x1b[1;5;7m");
+  EXPECT_EQ(change(platform::TerminalStyle{}, boldBlinkReverse), "\x1b[1;5;7m");
   // Switching three things off costs more than starting from a reset.
-  EXPECT_EQ(change(boldBlinkReverse, TerminalStyle{}), "\x1b[0m");
+  EXPECT_EQ(change(boldBlinkReverse, platform::TerminalStyle{}), "\x1b[0m");
 }
 
 }  // namespace

@@ -5,19 +5,19 @@
 namespace {
 
 TEST(BellLimiter, ABurstRingsOnceAndALaterBellRingsAgain) {
-  BellState state;
-  EXPECT_TRUE(bellDue(state, 100.0));
-  EXPECT_FALSE(bellDue(state, 100.0));
-  EXPECT_FALSE(bellDue(state, 100.1));
-  EXPECT_FALSE(bellDue(state, 100.0 + BELL_GAP_SECONDS - 0.01));
-  EXPECT_TRUE(bellDue(state, 100.0 + BELL_GAP_SECONDS));
-  EXPECT_FALSE(bellDue(state, 100.3));
-  EXPECT_TRUE(bellDue(state, 200.0));
+  platform::BellState state;
+  EXPECT_TRUE(platform::bellDue(state, 100.0));
+  EXPECT_FALSE(platform::bellDue(state, 100.0));
+  EXPECT_FALSE(platform::bellDue(state, 100.1));
+  EXPECT_FALSE(platform::bellDue(state, 100.0 + platform::BELL_GAP_SECONDS - 0.01));
+  EXPECT_TRUE(platform::bellDue(state, 100.0 + platform::BELL_GAP_SECONDS));
+  EXPECT_FALSE(platform::bellDue(state, 100.3));
+  EXPECT_TRUE(platform::bellDue(state, 200.0));
 }
 
 TEST(BellLimiter, FirstBellRingsWhateverTheClockSays) {
-  BellState state;
-  EXPECT_TRUE(bellDue(state, 0.0));
+  platform::BellState state;
+  EXPECT_TRUE(platform::bellDue(state, 0.0));
 }
 
 }  // namespace

@@ -43,26 +43,26 @@ class CompanionFixture : public ::testing::Test {
 TEST_F(CompanionFixture, TheProgramsOwnDirectoryComesFirst) {
   place(current, "enrol", "#!/bin/sh\n", true);
   const fs::path installed = place(program, "enrol", "#!/bin/sh\n", true);
-  EXPECT_EQ(findCompanion("enrol", current, program), installed);
+  EXPECT_EQ(platform::findCompanion("enrol", current, program), installed);
 }
 
 TEST_F(CompanionFixture, CurrentDirectoryWhenTheProgramsHasNone) {
   const fs::path here = place(current, "enrol", "#!/bin/sh\n", true);
-  EXPECT_EQ(findCompanion("enrol", current, program), here);
+  EXPECT_EQ(platform::findCompanion("enrol", current, program), here);
 }
 
 TEST_F(CompanionFixture, OnlyExecutableFilesCount) {
   place(program, "enrol", "#!/bin/sh\n", false);
   fs::create_directory(current / "enrol");
-  EXPECT_EQ(findCompanion("enrol", current, program), std::nullopt);
+  EXPECT_EQ(platform::findCompanion("enrol", current, program), std::nullopt);
   const fs::path here = place(current, "other", "#!/bin/sh\n", true);
-  EXPECT_EQ(findCompanion("other", current, program), here);
+  EXPECT_EQ(platform::findCompanion("other", current, program), here);
 }
 
 TEST_F(CompanionFixture, NamesThatAreNotPlainFileNamesAreRefused) {
   place(current, "enrol", "#!/bin/sh\n", true);
   for (const char* name : {"", ".", "..", "./enrol", "/bin/sh", "../current/enrol"}) {
-    EXPECT_EQ(findCompanion(name, current, program), std::nullopt) << name;
+    EXPECT_EQ(platform::findCompanion(name, current, program), std::nullopt) << name;
   }
 }
 
@@ -70,7 +70,7 @@ TEST_F(CompanionFixture, RunsTheProgramToItsEnd) {
   const fs::path marker = root / "ran";
   const fs::path script = place(
       current, "enrol", "#!/bin/sh\nsleep 0.1\necho \"$#\" > '" + marker.string() + "'\n", true);
-  EXPECT_EQ(runToEnd(script), LaunchResult::Ran);
+  EXPECT_EQ(platform::runToEnd(script), platform::LaunchResult::Ran);
   std::ifstream ran(marker);
   std::string arguments;
   ran >> arguments;
@@ -88,10 +88,10 @@ TEST_F(CompanionFixture, TheCompanionGetsTheInterruptKeysBackWhileWeIgnoreThem) 
   struct sigaction oldQuit {};
   sigaction(SIGINT, &ignore, &oldInterrupt);
   sigaction(SIGQUIT, &ignore, &oldQuit);
-  const LaunchResult result = runToEnd(script);
+  const platform::LaunchResult result = platform::runToEnd(script);
   sigaction(SIGINT, &oldInterrupt, nullptr);
   sigaction(SIGQUIT, &oldQuit, nullptr);
-  ASSERT_EQ(result, LaunchResult::Ran);
+  ASSERT_EQ(result, platform::LaunchResult::Ran);
   std::ifstream line(ignored);
   std::string label;
   std::string mask;
@@ -104,13 +104,13 @@ TEST_F(CompanionFixture, TheCompanionGetsTheInterruptKeysBackWhileWeIgnoreThem) 
 
 TEST_F(CompanionFixture, AProgramThatEndsBadlyStillRan) {
   const fs::path script = place(current, "enrol", "#!/bin/sh\nexit 3\n", true);
-  EXPECT_EQ(runToEnd(script), LaunchResult::Ran);
+  EXPECT_EQ(platform::runToEnd(script), platform::LaunchResult::Ran);
 }
 
 TEST_F(CompanionFixture, AFileThatCannotBeExecutedCouldNotStart) {
   const fs::path notAProgram = place(current, "enrol", "this is not a program\n", true);
-  EXPECT_EQ(runToEnd(notAProgram), LaunchResult::CouldNotStart);
-  EXPECT_EQ(runToEnd(current / "missing"), LaunchResult::CouldNotStart);
+  EXPECT_EQ(platform::runToEnd(notAProgram), platform::LaunchResult::CouldNotStart);
+  EXPECT_EQ(platform::runToEnd(current / "missing"), platform::LaunchResult::CouldNotStart);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(CursorMotion, TakesTheShortestMove) {
   };
   for (const MoveCase& c : cases) {
     std::string out;
-    appendCursorMove(out, c.fromRow, c.fromColumn, c.row, c.column);
+    platform::appendCursorMove(out, c.fromRow, c.fromColumn, c.row, c.column);
     EXPECT_EQ(out, c.expected) << c.fromRow << "," << c.fromColumn << " -> " << c.row << ","
                                << c.column;
   }

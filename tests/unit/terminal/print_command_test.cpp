@@ -29,7 +29,7 @@ TEST(PrintCommandWords, SplitAtBlanksWithoutQuoting) {
       {" \t\n", {}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(printCommandWords(c.value), c.words) << "'" << c.value << "'";
+    EXPECT_EQ(platform::printCommandWords(c.value), c.words) << "'" << c.value << "'";
   }
 }
 
@@ -55,7 +55,7 @@ TEST_F(PrintThroughCommand, TheCommandGetsTheTextOnItsInputAndItsWords) {
   const std::string saved = (dir.path() / "saved").string();
   const Words command = {script("save", "echo \"$#\" > \"$2\"\ncat > \"$1\"\n"), saved,
                          saved + ".count"};
-  EXPECT_TRUE(printThroughCommand(command, "a copy\f"));
+  EXPECT_TRUE(platform::printThroughCommand(command, "a copy\f"));
   EXPECT_EQ(content("saved"), "a copy\f");  // there as soon as it returns
   EXPECT_EQ(content("saved.count"), "2\n");
 }
@@ -70,14 +70,15 @@ TEST_F(PrintThroughCommand, FailureToStartOrAStatusOtherThanZeroIsAFailure) {
   };
   chmod((dir.path() / "not-a-program").c_str(), 0644);
   for (const Words& command : failing) {
-    EXPECT_FALSE(printThroughCommand(command, "a copy\f")) << command[0];
+    EXPECT_FALSE(platform::printThroughCommand(command, "a copy\f")) << command[0];
   }
 }
 
 TEST_F(PrintThroughCommand, ACommandThatStopsReadingIsAFailureAndNoSignal) {
   // More than a pipe holds, to a command that reads none of it: without care the
   // write raises SIGPIPE, whose default action would end this test.
-  EXPECT_FALSE(printThroughCommand({script("deaf", "exit 0\n")}, std::string(1 << 20, 'x')));
+  EXPECT_FALSE(
+      platform::printThroughCommand({script("deaf", "exit 0\n")}, std::string(1 << 20, 'x')));
 }
 
 }  // namespace

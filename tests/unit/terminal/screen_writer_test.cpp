@@ -19,17 +19,17 @@ namespace {
 // A grid on its way to a terminal of a given size, through the writer, with a
 // virtual terminal standing in for the real one.
 struct WriterFixture {
-  explicit WriterFixture(int rows = SCREEN_ROWS, int columns = SCREEN_COLUMNS,
+  explicit WriterFixture(int rows = platform::SCREEN_ROWS, int columns = platform::SCREEN_COLUMNS,
                          VirtualTerminal::Wrap wrap = VirtualTerminal::Wrap::Deferred,
-                         WriterSettings writerSettings = {},
+                         platform::WriterSettings writerSettings = {},
                          VirtualTerminal::Erase erase = VirtualTerminal::Erase::CurrentBackground)
       : settings(writerSettings), terminal(rows, columns, wrap, erase) {
-    forgetShownScreen(shown, rows, columns);
+    platform::forgetShownScreen(shown, rows, columns);
   }
 
   std::string flush() {
     std::string out;
-    renderScreen(out, shown, screen, settings);
+    platform::renderScreen(out, shown, screen, settings);
     terminal.feed(out);
     return out;
   }
@@ -37,12 +37,12 @@ struct WriterFixture {
   // The terminal shows exactly the grid, in the styles of its attributes; a blank
   // may have any foreground, which nobody can see.
   void expectTerminalShowsGrid() const {
-    for (int row = 1; row <= SCREEN_ROWS; ++row) {
-      for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
-        const Cell& cell = screen.cell(row, column);
+    for (int row = 1; row <= platform::SCREEN_ROWS; ++row) {
+      for (int column = 1; column <= platform::SCREEN_COLUMNS; ++column) {
+        const platform::Cell& cell = screen.cell(row, column);
         const auto& shownCell = terminal.cell(row, column);
-        const std::string_view glyph = cp437ToUtf8(cell.character);
-        const TerminalStyle style = styleOf(cell.attribute, settings.colours);
+        const std::string_view glyph = platform::cp437ToUtf8(cell.character);
+        const platform::TerminalStyle style = platform::styleOf(cell.attribute, settings.colours);
         const bool looksRight =
             shownCell.glyph == glyph &&
             (shownCell.style == style || (glyph == " " && drawsBlankAlike(shownCell.style, style)));
@@ -56,9 +56,9 @@ struct WriterFixture {
     EXPECT_EQ(terminal.unexpected, "");
   }
 
-  TextScreen screen;
-  ShownScreen shown;
-  WriterSettings settings;
+  platform::TextScreen screen;
+  platform::ShownScreen shown;
+  platform::WriterSettings settings;
   VirtualTerminal terminal;
 };
 
@@ -66,20 +66,20 @@ struct WriterFixture {
 // checks these against the terminal descriptions.
 struct TerminalProfile {
   const char* term;
-  ColourCapability colours;
+  platform::ColourCapability colours;
   bool backgroundColourErase;
 };
 
 constexpr TerminalProfile PROFILES[] = {
-    {"xterm-256color", ColourCapability::Colours256, true},
-    {"linux", ColourCapability::Colours8, true},
-    {"screen", ColourCapability::Colours16, false},
-    {"tmux-256color", ColourCapability::Colours256, false},
-    {"vt100", ColourCapability::Mono, false},
+    {"xterm-256color", platform::ColourCapability::Colours256, true},
+    {"linux", platform::ColourCapability::Colours8, true},
+    {"screen", platform::ColourCapability::Colours16, false},
+    {"tmux-256color", platform::ColourCapability::Colours256, false},
+    {"vt100", platform::ColourCapability::Mono, false},
 };
 
-WriterSettings settingsFor(const TerminalProfile& profile) {
-  WriterSettings settings;
+platform::WriterSettings settingsFor(const TerminalProfile& profile) {
+  platform::WriterSettings settings;
   settings.colours = profile.colours;
   settings.backgroundColourErase = profile.backgroundColourErase;
   return settings;
@@ -101,15 +101,15 @@ void onEachEraseOf(std::string_view term, const std::function<void(WriterFixture
       *std::find_if(std::begin(PROFILES), std::end(PROFILES),
                     [term](const TerminalProfile& p) { return term == p.term; });
   for (const auto erase : eraseBehaviours(profile)) {
-    WriterFixture f(SCREEN_ROWS, SCREEN_COLUMNS, VirtualTerminal::Wrap::Deferred,
-                    settingsFor(profile), erase);
+    WriterFixture f(platform::SCREEN_ROWS, platform::SCREEN_COLUMNS,
+                    VirtualTerminal::Wrap::Deferred, settingsFor(profile), erase);
     SCOPED_TRACE(profile.term);
     test(f);
   }
 }
 
 // A coloured screen with a form field, as the dialogues draw them.
-void drawForm(TextScreen& screen) {
+void drawForm(platform::TextScreen& screen) {
   screen.setColours(15, 1);
   screen.clear();
   screen.moveCursor(3, 10);
@@ -141,21 +141,21 @@ TEST(ScreenWriter, UnchangedScreenSendsNothing) {
 TEST(ScreenWriter, KeysInAFieldCostAboutAByteEach) {
   struct Step {
     const char* key;
-    void (*apply)(TextScreen&);
+    void (*apply)(platform::TextScreen&);
     const char* expected;
   };
   const Step steps[] = {
       // The first character also brings the field's colours (the last cell drawn
       // had the screen's); the next ones are the character alone.
-      {"S", [](TextScreen& s) { s.writeText("S"); }, "\x1b[30;47mS"},
-      {"a", [](TextScreen& s) { s.writeText("a"); }, "a"},
+      {"S", [](platform::TextScreen& s) { s.writeText("S"); }, "\x1b[30;47mS"},
+      {"a", [](platform::TextScreen& s) { s.writeText("a"); }, "a"},
       // A blank over a blank changes no cell: rewriting it moves the cursor on.
-      {"blank", [](TextScreen& s) { s.writeText(" "); }, " "},
-      {"Left", [](TextScreen& s) { s.moveCursor(3, 24); }, "\b"},
-      {"Right", [](TextScreen& s) { s.moveCursor(3, 25); }, " "},
-      {"Right again", [](TextScreen& s) { s.moveCursor(3, 26); }, " "},
-      {"Home", [](TextScreen& s) { s.moveCursor(3, 22); }, "\x1b[4D"},
-      {"End", [](TextScreen& s) { s.moveCursor(3, 33); }, "\x1b[33G"},
+      {"blank", [](platform::TextScreen& s) { s.writeText(" "); }, " "},
+      {"Left", [](platform::TextScreen& s) { s.moveCursor(3, 24); }, "\b"},
+      {"Right", [](platform::TextScreen& s) { s.moveCursor(3, 25); }, " "},
+      {"Right again", [](platform::TextScreen& s) { s.moveCursor(3, 26); }, " "},
+      {"Home", [](platform::TextScreen& s) { s.moveCursor(3, 22); }, "\x1b[4D"},
+      {"End", [](platform::TextScreen& s) { s.moveCursor(3, 33); }, "\x1b[33G"},
   };
   WriterFixture f;
   drawForm(f.screen);
@@ -187,11 +187,11 @@ TEST(ScreenWriter, ChangedCellElsewhereAddsOnlyTheMovesAndTheStyle) {
   WriterFixture f;
   drawForm(f.screen);
   f.flush();
-  f.screen.setCell(10, 40, Cell{'X', f.screen.cell(10, 40).attribute});
+  f.screen.setCell(10, 40, platform::Cell{'X', f.screen.cell(10, 40).attribute});
   // To the cell, the character (the style of the last cell drawn is still set), back
   // to the field.
   EXPECT_EQ(f.flush(), "\x1b[10;40HX\x1b[3;22H");
-  f.screen.setCell(10, 41, Cell{'Y', 0x1E});
+  f.screen.setCell(10, 41, platform::Cell{'Y', 0x1E});
   EXPECT_EQ(f.flush(), "\x1b[10;41H\x1b[93mY\x1b[3;22H");
   f.expectTerminalShowsGrid();
 }
@@ -202,19 +202,19 @@ TEST(ScreenWriter, NearbyUnchangedCellsAreRewrittenWhenThatIsShorterThanAMove) {
   f.screen.writeText("abcdef");
   f.screen.showCursor(false);
   f.flush();
-  f.screen.setCell(5, 2, Cell{'B', 0x07});
-  f.screen.setCell(5, 4, Cell{'D', 0x07});
+  f.screen.setCell(5, 2, platform::Cell{'B', 0x07});
+  f.screen.setCell(5, 4, platform::Cell{'D', 0x07});
   // "\x1b[C" would take 3 bytes; "c" takes 1.
   EXPECT_EQ(f.flush(), "\x1b[5;2HBcD");
 }
 
 TEST(ScreenWriter, CellAfterTheLastColumnIsAddressedExplicitly) {
   for (const auto wrap : {VirtualTerminal::Wrap::Deferred, VirtualTerminal::Wrap::Immediate}) {
-    WriterFixture f(SCREEN_ROWS, SCREEN_COLUMNS, wrap);
+    WriterFixture f(platform::SCREEN_ROWS, platform::SCREEN_COLUMNS, wrap);
     f.screen.showCursor(false);
     f.flush();
-    f.screen.setCell(4, 80, Cell{'x', 0x07});
-    f.screen.setCell(5, 1, Cell{'y', 0x07});
+    f.screen.setCell(4, 80, platform::Cell{'x', 0x07});
+    f.screen.setCell(5, 1, platform::Cell{'y', 0x07});
     const std::string out = f.flush();
     EXPECT_NE(out.find("x\x1b[5H"), std::string::npos) << out;
     f.expectTerminalShowsGrid();
@@ -222,9 +222,10 @@ TEST(ScreenWriter, CellAfterTheLastColumnIsAddressedExplicitly) {
 }
 
 TEST(ScreenWriter, StylesFollowTheCapability) {
-  WriterSettings eight;
-  eight.colours = ColourCapability::Colours8;
-  WriterFixture f(SCREEN_ROWS, SCREEN_COLUMNS, VirtualTerminal::Wrap::Deferred, eight);
+  platform::WriterSettings eight;
+  eight.colours = platform::ColourCapability::Colours8;
+  WriterFixture f(platform::SCREEN_ROWS, platform::SCREEN_COLUMNS, VirtualTerminal::Wrap::Deferred,
+                  eight);
   drawForm(f.screen);
   const std::string out = f.flush();
   EXPECT_NE(out.find("\x1b[1;37;44m"), std::string::npos) << out;  // bright white: bold
@@ -243,9 +244,10 @@ TEST(ScreenWriter, NothingIsSentWhileTheDisplayIsOffThenAllChangesAtOnce) {
 }
 
 TEST(ScreenWriter, CursorHidingAndShapeAreSentOnlyWhenTheyChange) {
-  WriterSettings shapes;
+  platform::WriterSettings shapes;
   shapes.cursorShapes = true;
-  WriterFixture f(SCREEN_ROWS, SCREEN_COLUMNS, VirtualTerminal::Wrap::Deferred, shapes);
+  WriterFixture f(platform::SCREEN_ROWS, platform::SCREEN_COLUMNS, VirtualTerminal::Wrap::Deferred,
+                  shapes);
   f.flush();
   EXPECT_EQ(f.terminal.cursorShape, 3);  // the underline of scan lines 6-7, blinking
   f.screen.setCursorShape(0, 7);
@@ -261,7 +263,7 @@ TEST(ScreenWriter, CursorHidingAndShapeAreSentOnlyWhenTheyChange) {
 
 TEST(ScreenWriter, CursorBehindTheLastCellStaysOnIt) {
   WriterFixture f;
-  f.screen.moveCursor(SCREEN_ROWS, 1);
+  f.screen.moveCursor(platform::SCREEN_ROWS, 1);
   f.screen.writeText(std::string(80, '-'));  // the cursor ends past column 80
   f.flush();
   EXPECT_EQ(f.terminal.cursorRow(), 25);
@@ -278,7 +280,7 @@ TEST(ScreenWriter, CursorOutsideTheGridIsHidden) {
 
 TEST(ScreenWriter, LargerTerminalHasTheBorderColourAroundTheGrid) {
   for (const bool erase : {true, false}) {
-    WriterSettings settings;
+    platform::WriterSettings settings;
     settings.backgroundColourErase = erase;
     WriterFixture f(30, 100, VirtualTerminal::Wrap::Deferred, settings);
     f.screen.setBorder(1);
@@ -310,7 +312,7 @@ TEST(ScreenWriter, SmallTerminalShowsANoticeUntilItIsLargeEnough) {
   WriterFixture grown;
   grown.screen = f.screen;
   grown.shown = f.shown;
-  forgetShownScreen(grown.shown, 25, 80);
+  platform::forgetShownScreen(grown.shown, 25, 80);
   grown.flush();
   grown.expectTerminalShowsGrid();
 }
@@ -324,9 +326,10 @@ TEST(ScreenWriter, NoticeIsCutToAVeryNarrowTerminal) {
 }
 
 TEST(ScreenWriter, WithoutUnicodeFramesUseAsciiLookAlikes) {
-  WriterSettings ascii;
+  platform::WriterSettings ascii;
   ascii.unicode = false;
-  WriterFixture f(SCREEN_ROWS, SCREEN_COLUMNS, VirtualTerminal::Wrap::Deferred, ascii);
+  WriterFixture f(platform::SCREEN_ROWS, platform::SCREEN_COLUMNS, VirtualTerminal::Wrap::Deferred,
+                  ascii);
   f.flush();
   f.screen.moveCursor(2, 2);
   f.screen.writeText("\xc9\xcd\xbb");
@@ -352,12 +355,12 @@ TEST(ScreenWriter, RowEndsAreErasedWhereTheTerminalKeepsTheirColour) {
     onEachEraseOf(c.term, [&c](WriterFixture& f) {
       drawForm(f.screen);
       f.flush();
-      showMessageLine(f.screen, MESSAGE_ROW, 0, 7, "Enter a track name");
+      platform::showMessageLine(f.screen, platform::MESSAGE_ROW, 0, 7, "Enter a track name");
       f.screen.moveCursor(3, 22);
       f.flush();
       f.screen.setColours(15, 1);
-      f.screen.moveCursor(MESSAGE_ROW, 1);
-      f.screen.writeText(blankLine);
+      f.screen.moveCursor(platform::MESSAGE_ROW, 1);
+      f.screen.writeText(platform::blankLine);
       f.screen.moveCursor(3, 22);
       EXPECT_EQ(f.flush(), c.expected);
       f.expectTerminalShowsGrid();
@@ -409,7 +412,8 @@ TEST(ScreenWriter, TerminalAlwaysEndsUpShowingTheGrid) {
   for (const TerminalProfile& profile : PROFILES) {
     for (const auto erase : eraseBehaviours(profile)) {
       for (const auto wrap : {VirtualTerminal::Wrap::Deferred, VirtualTerminal::Wrap::Immediate}) {
-        WriterFixture f(SCREEN_ROWS, SCREEN_COLUMNS, wrap, settingsFor(profile), erase);
+        WriterFixture f(platform::SCREEN_ROWS, platform::SCREEN_COLUMNS, wrap, settingsFor(profile),
+                        erase);
         std::mt19937 random(42);
         auto pick = [&random](int low, int high) {
           return std::uniform_int_distribution<int>(low, high)(random);
@@ -422,7 +426,8 @@ TEST(ScreenWriter, TerminalAlwaysEndsUpShowingTheGrid) {
               break;
             case 1:  // a row blanked from some column on
               f.screen.setColours(pick(0, 31), pick(0, 7));
-              f.screen.moveCursor(pick(1, SCREEN_ROWS), pick(1, SCREEN_COLUMNS));
+              f.screen.moveCursor(pick(1, platform::SCREEN_ROWS),
+                                  pick(1, platform::SCREEN_COLUMNS));
               f.screen.writeText(std::string(static_cast<std::size_t>(pick(1, 80)), ' '));
               break;
             default:
@@ -430,11 +435,12 @@ TEST(ScreenWriter, TerminalAlwaysEndsUpShowingTheGrid) {
           }
           const int changes = pick(1, 40);
           for (int i = 0; i < changes; ++i) {
-            f.screen.setCell(pick(1, SCREEN_ROWS), pick(1, SCREEN_COLUMNS),
-                             Cell{static_cast<std::uint8_t>(pick(0, 3) == 0 ? ' ' : pick(0, 255)),
-                                  static_cast<std::uint8_t>(pick(0, 255))});
+            f.screen.setCell(
+                pick(1, platform::SCREEN_ROWS), pick(1, platform::SCREEN_COLUMNS),
+                platform::Cell{static_cast<std::uint8_t>(pick(0, 3) == 0 ? ' ' : pick(0, 255)),
+                               static_cast<std::uint8_t>(pick(0, 255))});
           }
-          f.screen.moveCursor(pick(1, SCREEN_ROWS), pick(1, SCREEN_COLUMNS));
+          f.screen.moveCursor(pick(1, platform::SCREEN_ROWS), pick(1, platform::SCREEN_COLUMNS));
           f.flush();
           ASSERT_NO_FATAL_FAILURE(f.expectTerminalShowsGrid())
               << profile.term << " round " << round;
@@ -449,10 +455,10 @@ TEST(ScreenWriter, TerminalAlwaysEndsUpShowingTheGrid) {
 // The profiles above are what the terminal descriptions say.
 TEST(ScreenWriter, ProfilesMatchTheTerminalDescriptions) {
   for (const TerminalProfile& profile : PROFILES) {
-    const TerminalDescription description = describeTerminal(profile.term, -1);
+    const platform::TerminalDescription description = platform::describeTerminal(profile.term, -1);
     ASSERT_EQ(description.problem, "") << profile.term;
     EXPECT_EQ(description.backgroundColourErase, profile.backgroundColourErase) << profile.term;
-    EXPECT_EQ(colourCapability(profile.term, "", description.colours), profile.colours)
+    EXPECT_EQ(platform::colourCapability(profile.term, "", description.colours), profile.colours)
         << profile.term;
   }
 }

@@ -31,7 +31,7 @@ struct PseudoTerminal {
   PseudoTerminal(const PseudoTerminal&) = delete;
   PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
-  TerminalInput read() { return readTerminalInput(session, buffer); }
+  platform::TerminalInput read() { return platform::readTerminalInput(session, buffer); }
 
   bool inputWaits() {
     pollfd fd = {session.inputFd, POLLIN, 0};
@@ -39,14 +39,14 @@ struct PseudoTerminal {
   }
 
   int terminalEnd = -1;
-  TerminalSession session;
+  platform::TerminalSession session;
   std::array<unsigned char, 16> buffer{};
 };
 
 TEST(TerminalSession, OnlyTheEndOfTheTerminalIsAHangUp) {
   PseudoTerminal pty;
   // Nothing there: a wake-up whose input someone else took.
-  TerminalInput input = pty.read();
+  platform::TerminalInput input = pty.read();
   EXPECT_EQ(input.count, 0u);
   EXPECT_FALSE(input.hungUp);
 

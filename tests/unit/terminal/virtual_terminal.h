@@ -19,7 +19,7 @@ class VirtualTerminal {
 
   struct VirtualCell {
     std::string glyph = " ";
-    TerminalStyle style;
+    platform::TerminalStyle style;
   };
 
   VirtualTerminal(int rows, int columns, Wrap wrap = Wrap::Deferred,
@@ -47,7 +47,7 @@ class VirtualTerminal {
         unexpected += "control " + std::to_string(byte) + "; ";
         ++i;
       } else {
-        const auto character = decodeUtf8Character(bytes.substr(i));
+        const auto character = platform::decodeUtf8Character(bytes.substr(i));
         if (!character) {
           unexpected += "invalid UTF-8; ";
           ++i;
@@ -182,7 +182,7 @@ class VirtualTerminal {
   }
 
   void clear(int top, int left, int bottom, int right) {
-    TerminalStyle erased;
+    platform::TerminalStyle erased;
     if (erase_ == Erase::CurrentBackground) {
       erased.background = style_.background;
     }
@@ -196,7 +196,7 @@ class VirtualTerminal {
   void sgr(const std::vector<int>& codes) {
     for (const int code : codes) {
       if (code == 0) {
-        style_ = TerminalStyle{};
+        style_ = platform::TerminalStyle{};
       } else if (code == 1 || code == 22) {
         style_.bold = code == 1;
       } else if (code == 5 || code == 25) {
@@ -222,5 +222,5 @@ class VirtualTerminal {
   int column_ = 1;
   bool pendingWrap_ = false;
   bool wrappedAt_ = false;
-  TerminalStyle style_;
+  platform::TerminalStyle style_;
 };

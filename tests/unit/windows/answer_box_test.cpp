@@ -13,7 +13,7 @@ struct AnswerBox : WindowTest {
   int row = 10;
   int column = 20;
 
-  void ask(std::string_view prompt, std::initializer_list<Key> keys, int frameCode = 11) {
+  void ask(std::string_view prompt, std::initializer_list<platform::Key> keys, int frameCode = 11) {
     host.keyboard.script(keys);
     windows::GETANS(lib, prompt, "YyNn", answer, row, column, 240, frameCode);
   }
@@ -21,10 +21,10 @@ struct AnswerBox : WindowTest {
 
 TEST_F(AnswerBox, DrawsTheBoxSignalsAndGivesTheScreenBack) {
   paintBackground();
-  const std::vector<Cell> before = allCells(host.screen);
-  std::vector<Cell> shown;
-  host.keyboard.onRead = [&](Key) { shown = allCells(host.screen); };
-  ask("Quit? (Y/N)", {charKey('y')});
+  const std::vector<platform::Cell> before = allCells(host.screen);
+  std::vector<platform::Cell> shown;
+  host.keyboard.onRead = [&](platform::Key) { shown = allCells(host.screen); };
+  ask("Quit? (Y/N)", {platform::charKey('y')});
 
   EXPECT_EQ(answer, 'Y');
   EXPECT_EQ(host.sound.beeps, 1);
@@ -35,8 +35,8 @@ TEST_F(AnswerBox, DrawsTheBoxSignalsAndGivesTheScreenBack) {
 
   // While it waited: a frame blinking in 240, the prompt one blank inside the frame
   // without the blink, the shadow below right.
-  TextScreen box;
-  box.writeBlock(1, 1, CellBlock{SCREEN_ROWS, SCREEN_COLUMNS, shown});
+  platform::TextScreen box;
+  box.writeBlock(1, 1, platform::CellBlock{platform::SCREEN_ROWS, platform::SCREEN_COLUMNS, shown});
   std::string rule;
   for (int i = 0; i < 13; ++i) {
     rule += "─";
@@ -53,28 +53,28 @@ TEST_F(AnswerBox, DrawsTheBoxSignalsAndGivesTheScreenBack) {
 }
 
 TEST_F(AnswerBox, IgnoresEveryOtherKeySilently) {
-  ask("Delete it? (Y/N)",
-      {keys::ENTER_KEY, charKey('x'), keys::UP, keys::F(1), charKey(' '), charKey('n')});
+  ask("Delete it? (Y/N)", {platform::keys::ENTER_KEY, platform::charKey('x'), platform::keys::UP,
+                           platform::keys::F(1), platform::charKey(' '), platform::charKey('n')});
   EXPECT_EQ(answer, 'N');
   EXPECT_EQ(host.sound.beeps, 1);
   EXPECT_EQ(host.keyboard.keysLeft(), 0U);
 }
 
 TEST_F(AnswerBox, EscAnswersWithTheEscCharacter) {
-  ask("Sure? (Y/N)", {charKey('q'), keys::ESC_KEY, charKey('y')});
+  ask("Sure? (Y/N)", {platform::charKey('q'), platform::keys::ESC_KEY, platform::charKey('y')});
   EXPECT_EQ(answer, 27);
   EXPECT_EQ(host.keyboard.keysLeft(), 1U);
 }
 
 TEST_F(AnswerBox, ExtendedKeyCountsAsItsScanCodeCharacter) {
-  ask("Sure? (Y/N)", {keys::SHIFT_F(6)});  // scan code 89, a "Y"
+  ask("Sure? (Y/N)", {platform::keys::SHIFT_F(6)});  // scan code 89, a "Y"
   EXPECT_EQ(answer, 'Y');
 }
 
 TEST_F(AnswerBox, CentredBoxTellsWhereItWent) {
   row = 100;
   column = 100;
-  ask("Sure? (Y/N)", {charKey('n')}, 2);
+  ask("Sure? (Y/N)", {platform::charKey('n')}, 2);
   EXPECT_EQ(row, 12);     // (25 - 3) / 2 + 1
   EXPECT_EQ(column, 33);  // (80 - 15) / 2 + 1
 }
@@ -82,7 +82,7 @@ TEST_F(AnswerBox, CentredBoxTellsWhereItWent) {
 TEST_F(AnswerBox, WindowActiveBeforeItIsActiveAgain) {
   open(3, "", 2, 2, 30, 8, 0x1F, 101);
   windows::COLRWIND(lib, 0x1E);
-  ask("Sure? (Y/N)", {charKey('y')});
+  ask("Sure? (Y/N)", {platform::charKey('y')});
   EXPECT_EQ(lib.state.activeWindow, 3);
   EXPECT_EQ(lib.state.working.attribute, 0x1E);
   windows::PRINTW(lib, "back", 1, 1);
@@ -92,7 +92,7 @@ TEST_F(AnswerBox, WindowActiveBeforeItIsActiveAgain) {
 TEST_F(AnswerBox, MessageBoxUnderneathIsActiveAgain) {
   open(0, "", 10, 20, 20, 3, 112, 11);
   row = 14;
-  ask("Sure? (Y/N)", {charKey('y')});
+  ask("Sure? (Y/N)", {platform::charKey('y')});
   EXPECT_EQ(lib.state.activeWindow, 0);
   EXPECT_EQ(lib.state.working.top, 10);
 }

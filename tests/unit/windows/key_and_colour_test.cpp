@@ -8,14 +8,15 @@ namespace {
 
 TEST(ReadKeyCode, OrdinaryKeysGiveTheirCodeAndExtendedKeysTheNegatedScanCode) {
   const struct {
-    Key key;
+    platform::Key key;
     int code;
   } cases[] = {
-      {charKey('a'), 'A'}, {charKey('z'), 'Z'},   {charKey('Q'), 'Q'}, {charKey('1'), '1'},
-      {charKey('-'), '-'}, {keys::ENTER_KEY, 13}, {keys::ESC_KEY, 27}, {keys::TAB_KEY, 9},
-      {keys::UP, -72},     {keys::PGDN, -81},     {keys::F(10), -68},  {Key{0xE1, 0}, 0xE1},
+      {platform::charKey('a'), 'A'}, {platform::charKey('z'), 'Z'}, {platform::charKey('Q'), 'Q'},
+      {platform::charKey('1'), '1'}, {platform::charKey('-'), '-'}, {platform::keys::ENTER_KEY, 13},
+      {platform::keys::ESC_KEY, 27}, {platform::keys::TAB_KEY, 9},  {platform::keys::UP, -72},
+      {platform::keys::PGDN, -81},   {platform::keys::F(10), -68},  {platform::Key{0xE1, 0}, 0xE1},
   };
-  HeadlessKeyboard keyboard;
+  platform::HeadlessKeyboard keyboard;
   for (const auto& c : cases) {
     keyboard.scriptKey(c.key);
     EXPECT_EQ(windows::ReadKeyCode(keyboard), c.code)

@@ -126,14 +126,14 @@ TEST_P(LibraryError, ShowsTheNumberedBoxOnRowsTwelveToFourteenAndEndsAfterAKey) 
   paintBackground();
   windows::INITWIND(lib, 1, 0, 8, 0);  // a silent signal: the error box beeps all the same
   c.prepare(*this);
-  const std::vector<Cell> before = allCells(host.screen);
-  host.keyboard.script({charKey('q')});
+  const std::vector<platform::Cell> before = allCells(host.screen);
+  host.keyboard.script({platform::charKey('q')});
 
   EXPECT_EQ(exitStatusOf([&] { c.fail(*this); }), 1);
   EXPECT_EQ(host.keyboard.keysLeft(), 0U) << "waits for one key";
   EXPECT_EQ(host.sound.beeps, 1);
 
-  const int width = static_cast<int>(decodeUtf8(c.middle).value().size());
+  const int width = static_cast<int>(platform::decodeUtf8(c.middle).value().size());
   std::string rule;
   for (int i = 0; i < width; ++i) {
     rule += "─";
@@ -142,11 +142,12 @@ TEST_P(LibraryError, ShowsTheNumberedBoxOnRowsTwelveToFourteenAndEndsAfterAKey) 
   EXPECT_TRUE(rowTextAt(host.screen, 13, c.left, c.middle));
   EXPECT_TRUE(rowTextAt(host.screen, 14, c.left, rule));
   // Nothing but the box changes.
-  std::vector<Cell> expected = before;
+  std::vector<platform::Cell> expected = before;
   for (int row = 12; row <= 14; ++row) {
-    EXPECT_TRUE(attributeRunAt(host.screen, row, c.left, width, makeAttribute(16, 7))) << row;
+    EXPECT_TRUE(attributeRunAt(host.screen, row, c.left, width, platform::makeAttribute(16, 7)))
+        << row;
     for (int column = c.left; column < c.left + width; ++column) {
-      expected[static_cast<std::size_t>((row - 1) * SCREEN_COLUMNS + column - 1)] =
+      expected[static_cast<std::size_t>((row - 1) * platform::SCREEN_COLUMNS + column - 1)] =
           host.screen.cell(row, column);
     }
   }

@@ -33,7 +33,7 @@ TEST_F(LibrarySetup, SignalFollowsTheSoundMode) {
   windows::INITWIND(lib, 1, 1, 8, 0);
   windows::signal(lib);
   ASSERT_EQ(host.sound.tones.size(), 1U);
-  EXPECT_EQ(host.sound.tones[0], (RecordedTone{1200, 0.07}));
+  EXPECT_EQ(host.sound.tones[0], (platform::RecordedTone{1200, 0.07}));
   EXPECT_EQ(host.sound.beeps, 0);
 
   windows::INITWIND(lib, 1, 2, 8, 0);

@@ -55,13 +55,13 @@ struct ScrollList : WindowTest {
 
   // Runs the list over the keys; false when they ran out before it returned, so that
   // the screen shows the list waiting for the next key.
-  bool run(std::initializer_list<Key> keys, int highlight = 0) {
+  bool run(std::initializer_list<platform::Key> keys, int highlight = 0) {
     host.keyboard.script(keys);
-    host.keyboard.onRead = [this](Key) { seen.push_back(look()); };
+    host.keyboard.onRead = [this](platform::Key) { seen.push_back(look()); };
     try {
       windows::SCRLWIND(lib, items, static_cast<int>(items.size()), mode, selection, highlight);
       return true;
-    } catch (const ScriptEnded&) {
+    } catch (const platform::ScriptEnded&) {
       return false;
     }
   }

@@ -13,7 +13,7 @@ std::vector<int> bars(const std::vector<ScrollList::Seen>& seen) {
 TEST_F(ScrollList, ShortListPageDownGoesToTheLastItemAndDownWrapsToTheFirst) {
   items = {"Apple", "Banana", "Cherry"};
   openList(5);
-  ASSERT_TRUE(run({keys::PGDN, keys::DOWN, keys::ENTER_KEY}));
+  ASSERT_TRUE(run({platform::keys::PGDN, platform::keys::DOWN, platform::keys::ENTER_KEY}));
   EXPECT_EQ(bars(seen), (std::vector<int>{1, 3, 1}));
   EXPECT_EQ(selection, 1);
   EXPECT_EQ(host.sound.beeps, 0);
@@ -24,7 +24,8 @@ TEST_F(ScrollList, ShortListPageDownGoesToTheLastItemAndDownWrapsToTheFirst) {
 TEST_F(ScrollList, LongListStopsAtItsEndsWithTheSignal) {
   items = numberedItems(12);
   openList(5);
-  EXPECT_FALSE(run({keys::END, keys::DOWN, keys::HOME, keys::UP}));
+  EXPECT_FALSE(
+      run({platform::keys::END, platform::keys::DOWN, platform::keys::HOME, platform::keys::UP}));
   EXPECT_EQ(bars(seen), (std::vector<int>{1, 5, 5, 1}));
   EXPECT_EQ(seen[2].lines[0], shown(" ", "Item 08"));
   EXPECT_EQ(seen[2].lines[4], shown("»", "Item 12"));
@@ -36,8 +37,9 @@ TEST_F(ScrollList, LongListStopsAtItsEndsWithTheSignal) {
 TEST_F(ScrollList, PageKeysTurnWholePages) {
   items = numberedItems(12);
   openList(5);
-  EXPECT_FALSE(run({keys::PGDN, keys::UP, keys::UP, keys::PGUP, keys::DOWN, keys::DOWN, keys::PGDN,
-                    keys::PGDN, keys::PGDN}));
+  EXPECT_FALSE(run({platform::keys::PGDN, platform::keys::UP, platform::keys::UP,
+                    platform::keys::PGUP, platform::keys::DOWN, platform::keys::DOWN,
+                    platform::keys::PGDN, platform::keys::PGDN, platform::keys::PGDN}));
   // From the top row PgDn shows the next page with the bar on its bottom row.
   EXPECT_EQ(seen[1].lines[0], shown(" ", "Item 06"));
   EXPECT_EQ(seen[1].lines[4], shown("»", "Item 10"));
@@ -70,7 +72,7 @@ TEST_F(ScrollList, StartingItemOutOfRangeBecomesTheFirst) {
     items = {"a", "b", "c"};
     selection = start;
     openList(5);
-    ASSERT_TRUE(run({keys::ENTER_KEY}));
+    ASSERT_TRUE(run({platform::keys::ENTER_KEY}));
     EXPECT_EQ(selection, 1) << start;
   }
 }
@@ -79,7 +81,7 @@ TEST_F(ScrollList, PointerFollowsTheBarAndStaysWhenChosen) {
   items = {"North", "South", "East"};
   selection = 2;
   openList(5);
-  ASSERT_TRUE(run({keys::DOWN, keys::ENTER_KEY}));
+  ASSERT_TRUE(run({platform::keys::DOWN, platform::keys::ENTER_KEY}));
   EXPECT_EQ(seen[0].lines[1], shown("»", "South"));
   EXPECT_EQ(seen[0].bar, 2);
   EXPECT_EQ(selection, 3);
@@ -92,7 +94,7 @@ TEST_F(ScrollList, PointerFollowsTheBarAndStaysWhenChosen) {
 TEST_F(ScrollList, TabChoosesLikeEnterInModeS) {
   items = {"North", "South", "East"};
   openList(5);
-  ASSERT_TRUE(run({keys::DOWN, keys::TAB_KEY}));
+  ASSERT_TRUE(run({platform::keys::DOWN, platform::keys::TAB_KEY}));
   EXPECT_EQ(selection, 2);
   EXPECT_EQ(line(2), shown("»", "South"));
   EXPECT_EQ(barRow(), 0);
@@ -101,7 +103,7 @@ TEST_F(ScrollList, TabChoosesLikeEnterInModeS) {
 TEST_F(ScrollList, SingleItemHasNoPointerNorIndicatorAndTabGivesMinusOne) {
   items = {"Only"};
   openList(3);
-  ASSERT_TRUE(run({keys::DOWN, keys::END, keys::TAB_KEY}));
+  ASSERT_TRUE(run({platform::keys::DOWN, platform::keys::END, platform::keys::TAB_KEY}));
   EXPECT_EQ(selection, -1);
   EXPECT_EQ(host.sound.beeps, 2);
   EXPECT_EQ(seen[0].lines[0], shown(" ", "Only"));
@@ -112,7 +114,7 @@ TEST_F(ScrollList, EscGivesZeroAndLeavesTheWindowInTheBarColours) {
   items = {"one", "two"};
   mode = "a";
   openList(4);
-  ASSERT_TRUE(run({keys::DOWN, keys::ESC_KEY}));
+  ASSERT_TRUE(run({platform::keys::DOWN, platform::keys::ESC_KEY}));
   EXPECT_EQ(selection, 0);
   EXPECT_EQ(mode, "A");
   EXPECT_EQ(barRow(), 2);
@@ -124,7 +126,8 @@ TEST_F(ScrollList, EscGivesZeroAndLeavesTheWindowInTheBarColours) {
 TEST_F(ScrollList, IndicatorMarksWhereTheCurrentItemLies) {
   items = numberedItems(12);
   openList(5, 2);
-  EXPECT_FALSE(run({keys::END, keys::UP, keys::PGUP, keys::HOME}));
+  EXPECT_FALSE(
+      run({platform::keys::END, platform::keys::UP, platform::keys::PGUP, platform::keys::HOME}));
   // Row INT((c - 1) * 4 / 11 + 1.5): the down arrow on the first item, the up arrow on
   // the last, the double arrow between; the rail comes back where the mark was.
   const std::vector<std::vector<int>> expected = {
@@ -142,7 +145,7 @@ TEST_F(ScrollList, IndicatorMarksWhereTheCurrentItemLies) {
 TEST_F(ScrollList, BlankFrameIndicatorLeavesANulBehind) {
   items = numberedItems(8);
   openList(5, 0);
-  EXPECT_FALSE(run({keys::END}));
+  EXPECT_FALSE(run({platform::keys::END}));
   EXPECT_EQ(indicator(1), 0);
   EXPECT_EQ(indicator(5), ' ');
 }
@@ -151,7 +154,8 @@ TEST_F(ScrollList, HotLetterSearchLooksOnlyBelowTheBar) {
   items = {"Alpha", "Bravo", "Charlie", "Delta", "Echo"};
   selection = 3;
   openList(5);
-  ASSERT_TRUE(run({charKey('a'), charKey('c'), charKey('e'), keys::ENTER_KEY}));
+  ASSERT_TRUE(run({platform::charKey('a'), platform::charKey('c'), platform::charKey('e'),
+                   platform::keys::ENTER_KEY}));
   EXPECT_EQ(bars(seen), (std::vector<int>{3, 3, 3, 5}));
   EXPECT_EQ(host.sound.beeps, 2) << "above the bar, and the bar's own letter in mode S";
   EXPECT_EQ(selection, 5);
@@ -160,7 +164,8 @@ TEST_F(ScrollList, HotLetterSearchLooksOnlyBelowTheBar) {
 TEST_F(ScrollList, LetterNotFoundAfterAFoundOneOnlySoundsTheSignalInModeS) {
   items = {"Alpha", "Bravo", "Charlie", "Delta", "Echo"};
   openList(5);
-  ASSERT_TRUE(run({charKey('c'), charKey('a'), keys::DOWN, keys::ENTER_KEY}));
+  ASSERT_TRUE(run({platform::charKey('c'), platform::charKey('a'), platform::keys::DOWN,
+                   platform::keys::ENTER_KEY}));
   EXPECT_EQ(bars(seen), (std::vector<int>{1, 3, 3, 4}));
   EXPECT_EQ(host.sound.beeps, 1);
   EXPECT_EQ(selection, 4);
@@ -168,9 +173,10 @@ TEST_F(ScrollList, LetterNotFoundAfterAFoundOneOnlySoundsTheSignalInModeS) {
 
 TEST_F(ScrollList, ModeAChoosesAtOnceByHotLetterIncludingTheCurrentItem) {
   const struct {
-    Key key;
+    platform::Key key;
     int chosen;
-  } cases[] = {{charKey('b'), 2}, {charKey('D'), 4}, {keys::ENTER_KEY, 2}};
+  } cases[] = {
+      {platform::charKey('b'), 2}, {platform::charKey('D'), 4}, {platform::keys::ENTER_KEY, 2}};
   for (const auto& c : cases) {
     items = {"Alpha", "Bravo", "Charlie", "Delta"};
     mode = "A";
@@ -188,7 +194,7 @@ TEST_F(ScrollList, HotLetterMarkedWithAtIsShownWithoutIt) {
   mode = "A";
   openList(5);
   const int highlight = 0x1E;
-  ASSERT_TRUE(run({charKey('x'), charKey('e')}, highlight));
+  ASSERT_TRUE(run({platform::charKey('x'), platform::charKey('e')}, highlight));
   EXPECT_EQ(host.sound.beeps, 1) << "X is not the hot letter";
   EXPECT_EQ(seen[0].lines[1], shown(" ", "Xedit"));
   EXPECT_EQ(selection, 2);
@@ -215,7 +221,8 @@ TEST_F(ScrollList, DividerInAListThatFitsCannotHoldTheBar) {
   items = {"Open", "-", "-", "Close", "Quit"};
   openList(5);
   ASSERT_TRUE(
-      run({keys::DOWN, keys::UP, charKey('-'), keys::END, keys::UP, keys::UP, keys::ENTER_KEY}));
+      run({platform::keys::DOWN, platform::keys::UP, platform::charKey('-'), platform::keys::END,
+           platform::keys::UP, platform::keys::UP, platform::keys::ENTER_KEY}));
   EXPECT_TRUE(rowTextAt(host.screen, TOP + 2, 1, "├──────"));
   EXPECT_TRUE(rowTextAt(host.screen, TOP + 3, 29, "─┤"));
   EXPECT_EQ(bars(seen), (std::vector<int>{1, 4, 1, 1, 5, 4, 1}));
@@ -226,7 +233,7 @@ TEST_F(ScrollList, DividerInAListThatFitsCannotHoldTheBar) {
 TEST_F(ScrollList, DashFirstLastOrInAListThatDoesNotFitIsAnOrdinaryLine) {
   items = {"-", "Middle", "-"};
   openList(5);
-  ASSERT_TRUE(run({keys::END, keys::ENTER_KEY}));
+  ASSERT_TRUE(run({platform::keys::END, platform::keys::ENTER_KEY}));
   EXPECT_EQ(selection, 3);
   EXPECT_EQ(line(1), shown(" ", "-"));
   EXPECT_EQ(line(3), shown("»", "-"));
@@ -234,7 +241,7 @@ TEST_F(ScrollList, DashFirstLastOrInAListThatDoesNotFitIsAnOrdinaryLine) {
   items = {"One", "-", "Three"};
   selection = 1;
   openList(2);
-  ASSERT_TRUE(run({keys::DOWN, keys::ENTER_KEY}));
+  ASSERT_TRUE(run({platform::keys::DOWN, platform::keys::ENTER_KEY}));
   EXPECT_EQ(selection, 2);
   EXPECT_EQ(line(2), shown("»", "-"));
 }
@@ -242,7 +249,8 @@ TEST_F(ScrollList, DashFirstLastOrInAListThatDoesNotFitIsAnOrdinaryLine) {
 TEST_F(ScrollList, OtherKeysOnlySoundTheSignal) {
   items = {"one", "two", "three"};
   openList(5);
-  ASSERT_TRUE(run({keys::LEFT, keys::F(1), keys::INS, charKey('z'), keys::ENTER_KEY}));
+  ASSERT_TRUE(run({platform::keys::LEFT, platform::keys::F(1), platform::keys::INS,
+                   platform::charKey('z'), platform::keys::ENTER_KEY}));
   EXPECT_EQ(bars(seen), (std::vector<int>{1, 1, 1, 1, 1}));
   EXPECT_EQ(host.sound.beeps, 4);
   EXPECT_EQ(selection, 1);
@@ -250,15 +258,15 @@ TEST_F(ScrollList, OtherKeysOnlySoundTheSignal) {
 
 TEST_F(ScrollList, EntryMenuOfTheBrowser) {
   const struct {
-    std::initializer_list<Key> keys;
+    std::initializer_list<platform::Key> keys;
     int chosen;
     int beeps;
   } cases[] = {
-      {{charKey('r')}, 3, 0},
-      {{charKey('d')}, 2, 0},
-      {{charKey('V')}, 1, 0},
-      {{keys::END, charKey('v'), keys::ESC_KEY}, 0, 1},
-      {{keys::DOWN, keys::ENTER_KEY}, 2, 0},
+      {{platform::charKey('r')}, 3, 0},
+      {{platform::charKey('d')}, 2, 0},
+      {{platform::charKey('V')}, 1, 0},
+      {{platform::keys::END, platform::charKey('v'), platform::keys::ESC_KEY}, 0, 1},
+      {{platform::keys::DOWN, platform::keys::ENTER_KEY}, 2, 0},
   };
   for (const auto& c : cases) {
     host.sound.beeps = 0;

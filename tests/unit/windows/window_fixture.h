@@ -13,7 +13,7 @@
 // A window library on the headless platform, set up as the main program does on a
 // colour display (beep as the signal, shadow attribute 8).
 struct WindowTest : ::testing::Test {
-  HeadlessPlatform host{std::filesystem::temp_directory_path()};
+  platform::HeadlessPlatform host{std::filesystem::temp_directory_path()};
   windows::WindowLibrary lib{host.platform};
 
   void SetUp() override { windows::INITWIND(lib, 1, 2, 8, 0); }
@@ -21,11 +21,11 @@ struct WindowTest : ::testing::Test {
   // Cells that differ from each other in character and attribute, so that a restored
   // cell can be told from a redrawn or blanked one.
   void paintBackground() {
-    for (int row = 1; row <= SCREEN_ROWS; ++row) {
-      for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
+    for (int row = 1; row <= platform::SCREEN_ROWS; ++row) {
+      for (int column = 1; column <= platform::SCREEN_COLUMNS; ++column) {
         const auto character = static_cast<std::uint8_t>('a' + (row * 7 + column) % 26);
         const auto attribute = static_cast<std::uint8_t>(0x30 + (row + column) % 7);
-        host.screen.setCell(row, column, Cell{character, attribute});
+        host.screen.setCell(row, column, platform::Cell{character, attribute});
       }
     }
   }
@@ -42,7 +42,7 @@ template <class Call>
 int exitStatusOf(Call call) {
   try {
     call();
-  } catch (const ProgramExit& exit) {
+  } catch (const platform::ProgramExit& exit) {
     return exit.status;
   }
   return -1;

@@ -11,7 +11,7 @@ using WindowFrame = WindowTest;
 
 TEST_F(WindowFrame, SingleFrameWithShadowBelowRight) {
   paintBackground();
-  const Cell underShadow = host.screen.cell(7, 30);
+  const platform::Cell underShadow = host.screen.cell(7, 30);
   open(1, "", 5, 10, 20, 6, 0x1F, 11);
 
   EXPECT_TRUE(rowTextAt(host.screen, 5, 10, "┌──────────────────┐"));
@@ -23,7 +23,7 @@ TEST_F(WindowFrame, SingleFrameWithShadowBelowRight) {
     EXPECT_TRUE(attributeRunAt(host.screen, row, 10, 20, 0x1F));
   }
   // The shadow keeps the characters under it and darkens them only.
-  EXPECT_EQ(host.screen.cell(7, 30), (Cell{underShadow.character, 8}));
+  EXPECT_EQ(host.screen.cell(7, 30), (platform::Cell{underShadow.character, 8}));
   EXPECT_TRUE(attributeRunAt(host.screen, 11, 12, 20, 8));
   EXPECT_NE(host.screen.cell(5, 30).attribute, 8);
   EXPECT_NE(host.screen.cell(11, 11).attribute, 8);
@@ -48,7 +48,7 @@ TEST_F(WindowFrame, EachFrameStyleHasItsCornersAndLines) {
   for (const auto& c : cases) {
     host.screen.setColours(7, 0);
     host.screen.clear();
-    host.screen.setCell(3, 3, Cell{'x', 0x07});
+    host.screen.setCell(3, 3, platform::Cell{'x', 0x07});
     open(4, "", 2, 2, 6, 3, 0x70, c.code);
     EXPECT_TRUE(rowTextAt(host.screen, 2, 2, c.top)) << c.code;
     EXPECT_TRUE(rowTextAt(host.screen, 3, 2, c.middle)) << c.code;
@@ -88,8 +88,8 @@ TEST_F(WindowFrame, EachShadowTypeDarkensItsOwnCells) {
       expected.insert({c.line.row, column});
     }
     std::set<std::pair<int, int>> shaded;
-    for (int row = 1; row <= SCREEN_ROWS; ++row) {
-      for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
+    for (int row = 1; row <= platform::SCREEN_ROWS; ++row) {
+      for (int column = 1; column <= platform::SCREEN_COLUMNS; ++column) {
         if (host.screen.cell(row, column).attribute == 8) {
           shaded.insert({row, column});
         }

@@ -18,7 +18,7 @@ TEST_F(WindowRestore, ClosingNestedWindowsGivesBackEachScreenInTurn) {
       {3, 4, 50, 20, 6, 130},
       {4, 2, 60, 11, 5, 40},
   };
-  std::vector<std::vector<Cell>> before;
+  std::vector<std::vector<platform::Cell>> before;
   for (const auto& w : windows) {
     before.push_back(allCells(host.screen));
     open(w.window, "Title", w.top, w.left, w.width, w.rows, 0x4E, w.code);
@@ -33,10 +33,10 @@ TEST_F(WindowRestore, ClosingNestedWindowsGivesBackEachScreenInTurn) {
 
 TEST_F(WindowRestore, WindowOpenedTwiceRestoresTheScreenOfItsSecondOpening) {
   paintBackground();
-  const std::vector<Cell> original = allCells(host.screen);
+  const std::vector<platform::Cell> original = allCells(host.screen);
   open(1, "", 5, 5, 30, 10, 0x1F, 11);
   windows::PRINTW(lib, "under the second opening", 2, 2);
-  const std::vector<Cell> beforeSecond = allCells(host.screen);
+  const std::vector<platform::Cell> beforeSecond = allCells(host.screen);
 
   open(1, "again", 8, 20, 30, 6, 0x2F, 2);
   EXPECT_EQ(lib.windowTable[1].top, 8);
@@ -47,7 +47,7 @@ TEST_F(WindowRestore, WindowOpenedTwiceRestoresTheScreenOfItsSecondOpening) {
 
 TEST_F(WindowRestore, CloseWithoutRemovingRestoresButKeepsTheWindow) {
   paintBackground();
-  const std::vector<Cell> original = allCells(host.screen);
+  const std::vector<platform::Cell> original = allCells(host.screen);
   open(9, "", 10, 10, 12, 4, 0x70, 1);
   windows::CLOSWIND(lib, 9, false);
   EXPECT_TRUE(sameCells(original, host.screen));
@@ -71,7 +71,7 @@ TEST_F(WindowRestore, RemovingTheActiveWindowLeavesNoneActive) {
 
 TEST_F(WindowRestore, ClosingAFreeNumberDoesNothing) {
   paintBackground();
-  const std::vector<Cell> original = allCells(host.screen);
+  const std::vector<platform::Cell> original = allCells(host.screen);
   windows::CLOSWIND(lib, 12, true);
   EXPECT_TRUE(sameCells(original, host.screen));
   EXPECT_EQ(host.sound.beeps, 0);

@@ -18,19 +18,19 @@ namespace {
 
 struct OpenWindow {
   int number;
-  windows::WindowRecord record;  // the rectangle it covers, shadow included
-  std::vector<Cell> before;      // the screen just before it opened
+  windows::WindowRecord record;        // the rectangle it covers, shadow included
+  std::vector<platform::Cell> before;  // the screen just before it opened
 };
 
 class Stream {
  public:
   explicit Stream(unsigned seed) : random_(seed) {
     windows::INITWIND(lib_, 1, 2, 8, pick(0, 1));
-    for (int row = 1; row <= SCREEN_ROWS; ++row) {
-      for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
-        host_.screen.setCell(
-            row, column,
-            Cell{static_cast<std::uint8_t>(pick(0, 255)), static_cast<std::uint8_t>(pick(0, 255))});
+    for (int row = 1; row <= platform::SCREEN_ROWS; ++row) {
+      for (int column = 1; column <= platform::SCREEN_COLUMNS; ++column) {
+        host_.screen.setCell(row, column,
+                             platform::Cell{static_cast<std::uint8_t>(pick(0, 255)),
+                                            static_cast<std::uint8_t>(pick(0, 255))});
       }
     }
     original_ = allCells(host_.screen);
@@ -88,7 +88,8 @@ class Stream {
       const windows::WindowRecord& r = w.record;
       for (int row = r.top; row < r.top + r.height; ++row) {
         for (int column = r.left; column < r.left + r.width; ++column) {
-          covered_[static_cast<std::size_t>((row - 1) * SCREEN_COLUMNS + column - 1)] = true;
+          covered_[static_cast<std::size_t>((row - 1) * platform::SCREEN_COLUMNS + column - 1)] =
+              true;
         }
       }
     }
@@ -105,8 +106,8 @@ class Stream {
     const int down = shadow == 1 || shadow == 2 ? 1 : 0;
     const int leftShadow = shadow == 2 || shadow == 3 ? 2 : 0;
     const int rightShadow = shadow == 1 || shadow == 4 ? 2 : 0;
-    int top = pick(1 + up, SCREEN_ROWS + 1 - rows - down);
-    int left = pick(1 + leftShadow, SCREEN_COLUMNS + 1 - width - rightShadow);
+    int top = pick(1 + up, platform::SCREEN_ROWS + 1 - rows - down);
+    int left = pick(1 + leftShadow, platform::SCREEN_COLUMNS + 1 - width - rightShadow);
     const int number = freeNumber();
     const char* titles[] = {"", "@Centred", "Title", "@"};
     OpenWindow opened{number, {}, allCells(host_.screen)};
@@ -147,14 +148,17 @@ class Stream {
     return list;
   }
 
-  Key randomKey() {
-    static constexpr Key choices[] = {
-        keys::UP,      keys::DOWN,    keys::PGUP,      keys::PGDN,   keys::HOME,
-        keys::END,     keys::UP,      keys::DOWN,      keys::LEFT,   keys::F(3),
-        keys::TAB_KEY, keys::ESC_KEY, keys::ENTER_KEY, charKey('-'), charKey('1'),
+  platform::Key randomKey() {
+    static constexpr platform::Key choices[] = {
+        platform::keys::UP,        platform::keys::DOWN,    platform::keys::PGUP,
+        platform::keys::PGDN,      platform::keys::HOME,    platform::keys::END,
+        platform::keys::UP,        platform::keys::DOWN,    platform::keys::LEFT,
+        platform::keys::F(3),      platform::keys::TAB_KEY, platform::keys::ESC_KEY,
+        platform::keys::ENTER_KEY, platform::charKey('-'),  platform::charKey('1'),
     };
     if (pick(0, 3) == 0) {
-      return charKey(static_cast<char>(pick(0, 1) == 0 ? 'a' + pick(0, 25) : 'A' + pick(0, 25)));
+      return platform::charKey(
+          static_cast<char>(pick(0, 1) == 0 ? 'a' + pick(0, 25) : 'A' + pick(0, 25)));
     }
     return choices[pick(0, static_cast<int>(std::size(choices)) - 1)];
   }
@@ -183,9 +187,9 @@ class Stream {
     for (int i = 0; i < keysToType; ++i) {
       host_.keyboard.scriptKey(randomKey());
     }
-    host_.keyboard.scriptKey(keys::ESC_KEY);
+    host_.keyboard.scriptKey(platform::keys::ESC_KEY);
     bool listing = true;
-    host_.keyboard.onRead = [&](Key) {
+    host_.keyboard.onRead = [&](platform::Key) {
       if (listing) {
         expectListShape(list, mode);  // upper-cased by now
       }
@@ -210,13 +214,13 @@ class Stream {
     const int width = static_cast<int>(prompt.size()) + 4;
     const bool shadow = pick(0, 1) == 1;
     int row = pick(1, shadow ? 22 : 23);
-    int column = pick(1, SCREEN_COLUMNS + 1 - width - (shadow ? 2 : 0));
+    int column = pick(1, platform::SCREEN_COLUMNS + 1 - width - (shadow ? 2 : 0));
     const int activeBefore = lib_.state.activeWindow;
-    const std::vector<Cell> before = allCells(host_.screen);
+    const std::vector<platform::Cell> before = allCells(host_.screen);
     for (int i = pick(0, 5); i > 0; --i) {
       host_.keyboard.scriptKey(randomKey());
     }
-    host_.keyboard.scriptKey(charKey('y'));
+    host_.keyboard.scriptKey(platform::charKey('y'));
     host_.keyboard.onRead = nullptr;
     char answer = 0;
     windows::GETANS(lib_, prompt, "YyNn", answer, row, column, attribute(),
@@ -230,9 +234,9 @@ class Stream {
   }
 
   std::mt19937 random_;
-  HeadlessPlatform host_{std::filesystem::temp_directory_path()};
+  platform::HeadlessPlatform host_{std::filesystem::temp_directory_path()};
   windows::WindowLibrary lib_{host_.platform};
-  std::vector<Cell> original_;
+  std::vector<platform::Cell> original_;
   std::vector<OpenWindow> open_;
   std::vector<bool> covered_;
 };

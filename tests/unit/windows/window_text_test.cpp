@@ -22,7 +22,7 @@ TEST_F(WindowText, TextEndingOnTheLastInsideColumnIsAccepted) {
   windows::PRINTW(lib, "z", 2, 18);
   EXPECT_TRUE(rowTextAt(host.screen, 7, 28, "z│"));
 
-  host.keyboard.script({charKey(' ')});
+  host.keyboard.script({platform::charKey(' ')});
   EXPECT_EQ(exitStatusOf([&] { windows::PRINTW(lib, "abcdefghijklmnopqrs", 1, 1); }), 1);
   EXPECT_TRUE(rowTextAt(host.screen, 13, 11, "ERROR 11"));
 }
@@ -31,12 +31,12 @@ TEST_F(WindowText, BottomFrameRowTakesTextAndTheTopFrameRowDoesNot) {
   windows::PRINTW(lib, "foot", 5, 2);
   EXPECT_TRUE(rowTextAt(host.screen, 10, 10, "└─foot"));
 
-  host.keyboard.script({charKey(' ')});
+  host.keyboard.script({platform::charKey(' ')});
   EXPECT_EQ(exitStatusOf([&] { windows::PRINTW(lib, "head", 6, 1); }), 1);
 }
 
 TEST_F(WindowText, EmptyTextWritesNothingEvenWhereNoTextCouldGo) {
-  const std::vector<Cell> before = allCells(host.screen);
+  const std::vector<platform::Cell> before = allCells(host.screen);
   windows::PRINTW(lib, "", 99, -5);
   EXPECT_TRUE(sameCells(before, host.screen));
 }
