@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace common {
+
 OptionsRead readOptions(std::string_view program, int argc, char* const* argv,
                         const char* shortOptions, const option* longOptions) {
   // getopt_long reorders the pointers it is given and names argv[0] in its messages.
@@ -99,3 +101,5 @@ int answerWithoutTerminal(const CommandLine& command, const ProgramTexts& texts)
   }
   return 0;
 }
+
+}  // namespace common

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace common {
+
 // Reading a program's arguments before anything touches the terminal, and the
 // answers that end it without the terminal: the usage, the version, a mistake.
 
@@ -55,3 +57,5 @@ struct ProgramTexts {
 // (status 0, or 1 when it cannot be written), or the mistake and a pointer to
 // --help on standard error (status 2).
 int answerWithoutTerminal(const CommandLine& command, const ProgramTexts& texts);
+
+}  // namespace common

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace common {
+
 namespace {
 
 bool isIgnored(char c) {
@@ -62,3 +64,5 @@ std::string_view trimRight(std::string_view text) {
   const auto end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
+
+}  // namespace common

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace common {
+
 // The text rules every part of both programs shares: how a typed text reads as a
 // number, how a whole number is written, and how numbers are rounded.
 
@@ -22,3 +24,5 @@ long intDown(double value);
 
 // The text with its trailing blanks removed.
 std::string_view trimRight(std::string_view text);
+
+}  // namespace common

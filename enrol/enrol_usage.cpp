@@ -3,7 +3,7 @@
 namespace enrol {
 
 std::string enrolUsage() {
-  return usageText(
+  return common::usageText(
       "enrol",
       "The order form of Corvane Software: type your name, address and card data, tick\n"
       "the products you want, and print a registration form. It runs full screen on a\n"

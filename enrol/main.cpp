@@ -5,9 +5,9 @@
 
 int main(int argc, char** argv) {
   // The arguments are read first: a request for help must not touch the terminal.
-  const CommandLine command = readStandardCommand("enrol", argc, argv);
-  if (command.request != CommandRequest::Run) {
-    return answerWithoutTerminal(command, {"enrol", enrol::enrolUsage(), PROGRAM_VERSION});
+  const common::CommandLine command = common::readStandardCommand("enrol", argc, argv);
+  if (command.request != common::CommandRequest::Run) {
+    return common::answerWithoutTerminal(command, {"enrol", enrol::enrolUsage(), PROGRAM_VERSION});
   }
   return platform::runOnTerminal("enrol", argc, argv, enrol::runEnrol);
 }

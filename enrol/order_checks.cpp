@@ -22,8 +22,8 @@ bool validCardNumber(std::string_view number) {
 // Month from the first two characters, year from the last two; blanks read as 0.
 bool validExpiration(std::string_view expiration) {
   const std::size_t yearStart = expiration.size() < 2 ? 0 : expiration.size() - 2;
-  const double month = textToNumber(expiration.substr(0, 2));
-  const double year = textToNumber(expiration.substr(yearStart));
+  const double month = common::textToNumber(expiration.substr(0, 2));
+  const double year = common::textToNumber(expiration.substr(yearStart));
   return month >= 1 && month <= 12 && year >= 91;
 }
 

@@ -31,7 +31,7 @@ void printPriceLine(std::string& page, std::string_view name, float price) {
 }
 
 std::string fieldText(const OrderRecord& order, int field) {
-  return std::string(trimRight(order.fieldText[field]));
+  return std::string(common::trimRight(order.fieldText[field]));
 }
 
 void printHeading(std::string& page) {
@@ -110,7 +110,7 @@ void printIndented(std::string& page, std::string_view text) {
 }
 
 void printCentred(std::string& page, std::string_view text) {
-  const long column = intDown((PRINT_WIDTH - static_cast<double>(text.size())) / 2);
+  const long column = common::intDown((PRINT_WIDTH - static_cast<double>(text.size())) / 2);
   printAtColumn(page, static_cast<int>(std::max(1L, column)), text);
 }
 

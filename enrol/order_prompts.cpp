@@ -15,7 +15,7 @@ constexpr int PROMPT_WIDTH = 42;
 // The prompt column rule; an empty line counts as two characters wide.
 int promptColumn(std::string_view line) {
   const double length = line.empty() ? 2.0 : static_cast<double>(line.size());
-  return static_cast<int>(std::max(1L, intDown((PROMPT_WIDTH - length) / 2)));
+  return static_cast<int>(std::max(1L, common::intDown((PROMPT_WIDTH - length) / 2)));
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ std::string cells(std::string_view text, int first, int count) {
 // A YYMMDD bound written as MM/DD/YY.
 std::string dateBoundText(float bound) {
   char digits[32];
-  std::snprintf(digits, sizeof digits, "%06ld", std::abs(roundHalfEven(bound)));
+  std::snprintf(digits, sizeof digits, "%06ld", std::abs(common::roundHalfEven(bound)));
   const std::string yymmdd = std::string(digits).substr(std::string_view(digits).size() - 6);
   return yymmdd.substr(2, 2) + "/" + yymmdd.substr(4, 2) + "/" + yymmdd.substr(0, 2);
 }
@@ -89,15 +89,16 @@ std::optional<std::string> dateProblem(const FieldDef& field, std::string_view t
   if (text == NO_DATE) {
     return std::nullopt;
   }
-  const double date = textToNumber(cells(text, 7, 2) + cells(text, 1, 2) + cells(text, 4, 2));
+  const double date =
+      common::textToNumber(cells(text, 7, 2) + cells(text, 1, 2) + cells(text, 4, 2));
   const std::string month = cells(text, 1, 2);
-  const bool twelveMonths = isDigit(month[0]) && isDigit(month[1]) && textToNumber(month) >= 1 &&
-                            textToNumber(month) <= 12;
+  const bool twelveMonths = isDigit(month[0]) && isDigit(month[1]) &&
+                            common::textToNumber(month) >= 1 && common::textToNumber(month) <= 12;
   if (!twelveMonths) {
     return std::string(INVALID_MONTH_MESSAGE);
   }
   const std::string day = cells(text, 4, 2);
-  const double dayNumber = textToNumber(day);
+  const double dayNumber = common::textToNumber(day);
   if (day.find(' ') != std::string::npos || dayNumber <= 0 || dayNumber >= 32) {
     return std::string(INVALID_DAY_MESSAGE);
   }
@@ -139,7 +140,7 @@ std::optional<std::string> fieldTextProblem(const FieldDef& field, std::string_v
   }
   // Compared in single precision, as the bounds are held, so that a bound such as
   // 0.1 accepts the text 0.1.
-  const auto value = static_cast<float>(textToNumber(text));
+  const auto value = static_cast<float>(common::textToNumber(text));
   if (value > field.maxValue) {
     return std::string(MAXIMUM_MESSAGE) + boundText(field.maxValue);
   }
@@ -151,7 +152,7 @@ std::optional<std::string> fieldTextProblem(const FieldDef& field, std::string_v
 
 std::string boundText(float bound) {
   if (bound == std::floor(bound) && std::abs(bound) < 1e9f) {
-    return signedNumberText(static_cast<long>(bound));
+    return common::signedNumberText(static_cast<long>(bound));
   }
   std::ostringstream number;
   number.precision(7);
@@ -181,8 +182,9 @@ void showFieldMessage(FormEngine& engine, std::string_view message) {
   platform::TextScreen& screen = engine.platform.screen;
   engine.messageShown = true;
   engine.platform.sound.tone(500, 1);
-  const long column = std::max(
-      1L, roundHalfEven((platform::SCREEN_COLUMNS + 1 - static_cast<double>(message.size())) / 2));
+  const long column =
+      std::max(1L, common::roundHalfEven(
+                       (platform::SCREEN_COLUMNS + 1 - static_cast<double>(message.size())) / 2));
   screen.moveCursor(platform::MESSAGE_ROW, static_cast<int>(column));
   screen.showCursor(false);
   screen.setColours(0, 7);

@@ -62,7 +62,7 @@ double numberValue(const RowValue& value) {
   if (value.quoted || !numeric) {
     throw std::invalid_argument("not a number in field row: " + value.text);
   }
-  return textToNumber(value.text);
+  return common::textToNumber(value.text);
 }
 
 int wholeValue(const RowValue& value) {
@@ -93,7 +93,7 @@ std::string laidOutNumber(const FieldDef& field, std::string_view text) {
     text.remove_prefix(1);
   }
   std::string shown;
-  if (textToNumber(text) == 0) {
+  if (common::textToNumber(text) == 0) {
     shown = std::string(integerWidth > 0 ? integerWidth - 1 : 0, ' ') + "0." +
             std::string(decimals, '0');
   } else {

@@ -128,10 +128,11 @@ std::string brokenRating(const handicap::WorkingHorse& horse, bool formLimits) {
   }
   // The message shows both numbers as they are.
   const std::string message = handicap::ratingMessage(r);
-  const std::string_view numbers = std::string_view(message).substr(handicap::RATING_MESSAGE_LEAD.size());
+  const std::string_view numbers =
+      std::string_view(message).substr(handicap::RATING_MESSAGE_LEAD.size());
   const std::size_t dash = numbers.find('-', 1);
-  if (dash == std::string_view::npos || textToNumber(numbers.substr(0, dash)) != r.rating ||
-      textToNumber(numbers.substr(dash + 1)) != r.baseRating) {
+  if (dash == std::string_view::npos || common::textToNumber(numbers.substr(0, dash)) != r.rating ||
+      common::textToNumber(numbers.substr(dash + 1)) != r.baseRating) {
     return "the message \"" + message + "\" does not show " + std::to_string(r.rating) + " and " +
            std::to_string(r.baseRating);
   }
@@ -152,7 +153,7 @@ std::string brokenStoredHorse(handicap::Race& race, int slot, const handicap::Wo
                              {&expected.wonLastRace, layout::wonLastRace},
                              {&expected.jockeyLast, layout::jockeyLast},
                              {&expected.jockeyThis, layout::jockeyThis}}) {
-    *text = std::string(trimRight(std::string_view(*text).substr(0, place.width)));
+    *text = std::string(common::trimRight(std::string_view(*text).substr(0, place.width)));
   }
   handicap::loadWorkingHorse(race, slot);
   if (race.workingHorse != expected) {
@@ -171,9 +172,10 @@ std::vector<handicap::HorseRecord> listed(const handicap::Race& race) {
 
 // Highest rating first, equal ratings in the order they had.
 std::string brokenOrder(const handicap::Race& race, std::vector<handicap::HorseRecord> before) {
-  std::stable_sort(before.begin(), before.end(), [](const handicap::HorseRecord& a, const handicap::HorseRecord& b) {
-    return ratingIn(a) > ratingIn(b);
-  });
+  std::stable_sort(before.begin(), before.end(),
+                   [](const handicap::HorseRecord& a, const handicap::HorseRecord& b) {
+                     return ratingIn(a) > ratingIn(b);
+                   });
   const std::vector<handicap::HorseRecord> after = listed(race);
   for (std::size_t i = 0; i < before.size(); ++i) {
     if (after[i].bytes != before[i].bytes) {
@@ -219,7 +221,7 @@ std::string brokenOdds(const handicap::Race& race) {
 
 // The number that reads from the columns, blanks ignored as they are everywhere.
 long shownAt(const std::string& line, int column, int width) {
-  return static_cast<long>(textToNumber(
+  return static_cast<long>(common::textToNumber(
       line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(width))));
 }
 
@@ -236,10 +238,11 @@ std::string brokenLine(const handicap::Race& race, int slot) {
     return "the name, the dash or the odds out of place in \"" + line + "\"";
   }
   const long lastRaceDay =
-      dayNumber(race.tables.daysBeforeMonth, handicap::mmddyyOf(handicap::readText(record, layout::lastRaceDate)));
+      dayNumber(race.tables.daysBeforeMonth,
+                handicap::mmddyyOf(handicap::readText(record, layout::lastRaceDate)));
   const long layoff = std::clamp(race.header.raceDay - lastRaceDay, -9999L, 9999L);
-  const long change =
-      handicap::readWholeNumber(record, layout::thisDistance) - handicap::readWholeNumber(record, layout::lastDistance);
+  const long change = handicap::readWholeNumber(record, layout::thisDistance) -
+                      handicap::readWholeNumber(record, layout::lastDistance);
   // Each number with the column in front of its field, where a "-" may go, and the
   // largest magnitude the field shows whole. The change of distance has its "-" in
   // its first column.
@@ -268,7 +271,8 @@ std::string brokenLine(const handicap::Race& race, int slot) {
   return "";
 }
 
-std::string brokenRanking(const handicap::Race& race, const std::vector<handicap::HorseRecord>& before) {
+std::string brokenRanking(const handicap::Race& race,
+                          const std::vector<handicap::HorseRecord>& before) {
   if (std::string broken = brokenOrder(race, before); !broken.empty()) {
     return broken;
   }

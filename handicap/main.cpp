@@ -5,9 +5,10 @@
 
 int main(int argc, char** argv) {
   // The arguments are read first: a request for help must not touch the terminal.
-  const CommandLine command = handicap::readHandicapCommand(argc, argv);
-  if (command.request != CommandRequest::Run) {
-    return answerWithoutTerminal(command, {"handicap", handicap::handicapUsage(), PROGRAM_VERSION});
+  const common::CommandLine command = handicap::readHandicapCommand(argc, argv);
+  if (command.request != common::CommandRequest::Run) {
+    return common::answerWithoutTerminal(command,
+                                         {"handicap", handicap::handicapUsage(), PROGRAM_VERSION});
   }
   return platform::runOnTerminal("handicap", argc, argv, handicap::runHandicap);
 }

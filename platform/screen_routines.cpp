@@ -8,7 +8,7 @@
 namespace platform {
 
 void centreText(TextScreen& screen, int row, std::string_view text) {
-  const long column = intDown((SCREEN_COLUMNS - static_cast<double>(text.size())) / 2);
+  const long column = common::intDown((SCREEN_COLUMNS - static_cast<double>(text.size())) / 2);
   screen.moveCursor(row, static_cast<int>(std::max(1L, column)));
   screen.writeText(text);
 }
@@ -42,7 +42,7 @@ char waitYesNoKey(Keyboard& keyboard) {
 }
 
 void pauseSeconds(Clock& clock, double seconds) {
-  const long wanted = roundHalfEven(seconds);
+  const long wanted = common::roundHalfEven(seconds);
   const long start = static_cast<long>(std::floor(clock.secondsOfDay())) % 60;
   for (;;) {
     const double now = clock.secondsOfDay();

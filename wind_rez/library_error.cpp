@@ -52,7 +52,7 @@ std::string_view message(int number) {
 void drawErrorBox(platform::TextScreen& screen, std::string_view text, std::string_view item) {
   const int length = static_cast<int>(text.size() + item.size());
   const int width = length + 5;
-  const int left = static_cast<int>(roundHalfEven((75 - length) / 2.0));
+  const int left = static_cast<int>(common::roundHalfEven((75 - length) / 2.0));
   const std::uint8_t attribute = platform::makeAttribute(16, 7);
 
   std::string middle;
@@ -92,7 +92,7 @@ void WINDERR(WindowLibrary& lib, int code, int window) {
     case WINDOW_CODE:
       prefix = lib.state.callingRoutine == CALLED_BY_GETANS
                    ? std::string("GETANS:")
-                   : "WINDOW #" + signedNumberText(window) + ":";
+                   : "WINDOW #" + common::signedNumberText(window) + ":";
       code = 0;
       break;
     default:
@@ -100,7 +100,7 @@ void WINDERR(WindowLibrary& lib, int code, int window) {
   }
 
   const int number = code + lib.state.lastErrorCode;
-  const std::string text = "ERROR" + signedNumberText(number) + " - " + prefix;
+  const std::string text = "ERROR" + common::signedNumberText(number) + " - " + prefix;
   drawErrorBox(lib.screen, text, message(number));
 
   lib.keyboard.read();

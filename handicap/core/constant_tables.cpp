@@ -24,7 +24,7 @@ void loadConstantTables(ConstantTables& tables) {
   std::size_t next = 0;
   tables.daysBeforeMonth[0] = 0;
   for (int month = 1; month <= MONTH_ENTRIES; ++month) {
-    tables.daysBeforeMonth[month] = wholeNumber16(textToNumber(TABLE_DATA[next++]));
+    tables.daysBeforeMonth[month] = wholeNumber16(common::textToNumber(TABLE_DATA[next++]));
   }
   for (int rung = 1; rung <= LISTED_RUNGS; ++rung) {
     tables.oddsLadder[rung] = std::string(TABLE_DATA[next++]);

@@ -22,7 +22,7 @@ std::string_view characters(std::string_view text, std::size_t first, std::size_
 // Readings far outside any date are held so that the sums below stay exact.
 long dateValue(std::string_view text) {
   constexpr double LIMIT = 1e6;
-  return roundHalfEven(std::clamp(textToNumber(text), -LIMIT, LIMIT));
+  return common::roundHalfEven(std::clamp(common::textToNumber(text), -LIMIT, LIMIT));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ namespace {
 
 // The padding is the record's, not the horse's: a text comes back as it was typed.
 std::string unpadded(const HorseRecord& record, TextPlace place) {
-  return std::string(trimRight(readText(record, place)));
+  return std::string(common::trimRight(readText(record, place)));
 }
 
 }  // namespace
@@ -83,8 +83,9 @@ void resetWorkingHorse(Race& race) {
 }
 
 std::string raceLabelFor(const RaceHeader& header) {
-  return std::string(trimRight(header.raceDate)) + signedNumberText(header.raceNumber) + " " +
-         std::string(trimRight(header.trackName));
+  return std::string(common::trimRight(header.raceDate)) +
+         common::signedNumberText(header.raceNumber) + " " +
+         std::string(common::trimRight(header.trackName));
 }
 
 }  // namespace handicap

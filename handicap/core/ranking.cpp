@@ -168,11 +168,11 @@ void removeHorse(Race& race, int slot) {
 
 std::string browserTitle(const RaceHeader& header) {
   std::string title = "Horse Rankings for ";
-  title += trimRight(header.trackName);
+  title += common::trimRight(header.trackName);
   title += " ";
-  title += trimRight(header.raceDate);
+  title += common::trimRight(header.raceDate);
   title += " No.";
-  title += signedNumberText(header.raceNumber);
+  title += common::signedNumberText(header.raceNumber);
   return title;
 }
 

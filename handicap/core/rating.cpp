@@ -25,7 +25,7 @@ int valueAt(std::string_view text, std::size_t first, std::size_t count) {
   if (first > text.size()) {
     return 0;
   }
-  return wholeNumber16(textToNumber(text.substr(first - 1, count)));
+  return wholeNumber16(common::textToNumber(text.substr(first - 1, count)));
 }
 
 int halfMilePoints(int seconds) {
@@ -123,7 +123,7 @@ void rateWorkingHorse(Race& race) {
 std::string ratingBaseText(std::int16_t rating, std::int16_t baseRating) {
   // A negative base keeps its sign: shown as a bare magnitude it would read as a
   // good horse.
-  return signedNumberText(rating) + "-" + std::to_string(baseRating);
+  return common::signedNumberText(rating) + "-" + std::to_string(baseRating);
 }
 
 std::string ratingMessage(const WorkingHorse& horse) {

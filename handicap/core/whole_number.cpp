@@ -21,7 +21,7 @@ std::int16_t wholeNumber16(double value) {
   }
   // Clamp before rounding: converting an out-of-range double to an integer is undefined.
   const double held = std::clamp(value, static_cast<double>(LOWEST), static_cast<double>(HIGHEST));
-  return static_cast<std::int16_t>(roundHalfEven(held));
+  return static_cast<std::int16_t>(common::roundHalfEven(held));
 }
 
 std::int16_t saturate16(long value) {

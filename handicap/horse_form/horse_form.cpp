@@ -82,10 +82,11 @@ void horseToFields(const WorkingHorse& horse, forms::FieldTexts& fieldText) {
 void fieldsToHorse(const forms::FieldTexts& fieldText, WorkingHorse& horse) {
   for (int n = 1; n <= HORSE_FIELD_COUNT; ++n) {
     const std::string& text = fieldText[static_cast<std::size_t>(n)];
-    std::visit(
-        Overloaded{[&](TextValue value) { horse.*value = text; },
-                   [&](NumberValue value) { horse.*value = wholeNumber16(textToNumber(text)); }},
-        FIELD_VALUES[static_cast<std::size_t>(n - 1)]);
+    std::visit(Overloaded{[&](TextValue value) { horse.*value = text; },
+                          [&](NumberValue value) {
+                            horse.*value = wholeNumber16(common::textToNumber(text));
+                          }},
+               FIELD_VALUES[static_cast<std::size_t>(n - 1)]);
   }
 }
 

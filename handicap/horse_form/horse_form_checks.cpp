@@ -23,7 +23,7 @@ std::string_view cells(std::string_view text, std::size_t first, std::size_t cou
 }
 
 int valueOf(std::string_view text) {
-  return wholeNumber16(textToNumber(text));
+  return wholeNumber16(common::textToNumber(text));
 }
 
 bool oneOf(std::string_view text, std::initializer_list<std::string_view> allowed) {

@@ -3,7 +3,7 @@
 namespace handicap {
 
 std::string handicapUsage() {
-  return usageText(
+  return common::usageText(
       "handicap",
       "The Plusform Handicapper rates the horses of a race you type in, ranks them and\n"
       "gives each an odds line. It runs full screen on a terminal of at least 80x25;\n"
@@ -14,10 +14,11 @@ std::string handicapUsage() {
       "             ENROL_PRINT_COMMAND names a command (such as lp) to pipe it to\n");
 }
 
-CommandLine readHandicapCommand(int argc, char* const* argv) {
+common::CommandLine readHandicapCommand(int argc, char* const* argv) {
   // Options of handicap's own go into this table and the request read from it.
-  static constexpr option LONG_OPTIONS[] = {HELP_OPTION, VERSION_OPTION, {}};
-  return standardRequest(readOptions("handicap", argc, argv, STANDARD_SHORT_OPTIONS, LONG_OPTIONS));
+  static constexpr option LONG_OPTIONS[] = {common::HELP_OPTION, common::VERSION_OPTION, {}};
+  return common::standardRequest(
+      common::readOptions("handicap", argc, argv, common::STANDARD_SHORT_OPTIONS, LONG_OPTIONS));
 }
 
 }  // namespace handicap

@@ -10,6 +10,6 @@ namespace handicap {
 std::string handicapUsage();
 
 // What handicap's arguments ask for; none asks for the program itself.
-CommandLine readHandicapCommand(int argc, char* const* argv);
+common::CommandLine readHandicapCommand(int argc, char* const* argv);
 
 }  // namespace handicap

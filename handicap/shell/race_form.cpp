@@ -34,13 +34,13 @@ forms::FormDef makeRaceForm(RaceHeader& header, bool colourDisplay) {
   form.recordToFields = [&header](forms::FieldTexts& texts) {
     texts[TRACK_NAME] = header.trackName;
     texts[RACE_DATE] = header.raceDate;
-    texts[RACE_NUMBER] = signedNumberText(header.raceNumber);
+    texts[RACE_NUMBER] = common::signedNumberText(header.raceNumber);
     texts[RACE_REMARKS] = header.raceRemarks;
   };
   form.fieldsToRecord = [&header](const forms::FieldTexts& texts) {
     header.trackName = texts[TRACK_NAME];
     header.raceDate = texts[RACE_DATE];
-    header.raceNumber = wholeNumber16(textToNumber(texts[RACE_NUMBER]));
+    header.raceNumber = wholeNumber16(common::textToNumber(texts[RACE_NUMBER]));
     header.raceRemarks = texts[RACE_REMARKS];
   };
   return form;

@@ -90,7 +90,7 @@ Dialogue rankingsBrowser(HandicapProgram& program) {
     case VIEW_UPDATE_ENTRY:
       return Dialogue::UpdateHorse;
     case DELETE_ENTRY: {
-      const std::string question = "Delete " + std::string(trimRight(name)) + " (Y/N)";
+      const std::string question = "Delete " + std::string(common::trimRight(name)) + " (Y/N)";
       if (askYesNo(program, question, DELETE_QUESTION_ROW) == 'Y') {
         removeHorse(h.race, slot);
       }

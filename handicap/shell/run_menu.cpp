@@ -43,7 +43,7 @@ void discardTypeAhead(platform::Keyboard& keyboard) {
 }  // namespace
 
 int menuColumn(int longestItem) {
-  return static_cast<int>(roundHalfEven(MENU_CENTRE_COLUMN - (longestItem + 5) / 2.0));
+  return static_cast<int>(common::roundHalfEven(MENU_CENTRE_COLUMN - (longestItem + 5) / 2.0));
 }
 
 std::string menuLine(int number, std::string_view text, int longestItem) {

@@ -10,7 +10,7 @@ std::string raceStatusLine(const RaceHeader& header) {
 }
 
 std::string horsesStatusLine(const RaceHeader& header) {
-  return "Number of Horses:" + signedNumberText(header.horseCount);
+  return "Number of Horses:" + common::signedNumberText(header.horseCount);
 }
 
 void showStatusScreen(Handicapper& handicapper) {

@@ -67,7 +67,7 @@ TEST_F(RaceEntry, AConfirmedRaceBeginsWithTheFirstHorse) {
   EXPECT_EQ(handicap::enterRace(program), handicap::Dialogue::EnterNewHorse);
 
   const handicap::RaceHeader& header = h.race.header;
-  EXPECT_EQ(trimRight(header.trackName), "SARATOGA");
+  EXPECT_EQ(common::trimRight(header.trackName), "SARATOGA");
   EXPECT_EQ(header.raceDate, "01/01/91");
   EXPECT_EQ(header.raceNumber, 5);
   EXPECT_EQ(header.raceDay, 4019) << "1 January 1991 is day 4019";
@@ -138,7 +138,7 @@ TEST_F(RaceEntry, YesToTheMissingDateShowsTheFormOnceMore) {
   press({platform::keys::ESC_KEY});
   EXPECT_EQ(handicap::enterRace(program), handicap::Dialogue::EnterNewHorse);
   EXPECT_EQ(h.race.header.raceDate, "02/01/91");
-  EXPECT_EQ(trimRight(h.race.header.trackName), "SARATOGA");
+  EXPECT_EQ(common::trimRight(h.race.header.trackName), "SARATOGA");
   EXPECT_EQ(tonesOf(CONFIRM_TONE), 0) << "no confirmation on this path";
 }
 

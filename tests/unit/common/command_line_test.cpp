@@ -9,9 +9,9 @@ namespace {
 
 // The standard options plus one that takes an argument, as a batch mode would.
 constexpr option TEST_OPTIONS[] = {
-    HELP_OPTION, VERSION_OPTION, {"rank", required_argument, nullptr, 'r'}, {}};
+    common::HELP_OPTION, common::VERSION_OPTION, {"rank", required_argument, nullptr, 'r'}, {}};
 
-OptionsRead readArguments(std::vector<std::string> arguments) {
+common::OptionsRead readArguments(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "/some/folder/program");
   std::vector<char*> argv;
   for (std::string& argument : arguments) {
@@ -19,8 +19,8 @@ OptionsRead readArguments(std::vector<std::string> arguments) {
   }
   const std::vector<char*> before = argv;
   argv.push_back(nullptr);
-  const OptionsRead read =
-      readOptions("program", static_cast<int>(arguments.size()), argv.data(), "hVr:", TEST_OPTIONS);
+  const common::OptionsRead read = common::readOptions(
+      "program", static_cast<int>(arguments.size()), argv.data(), "hVr:", TEST_OPTIONS);
   argv.pop_back();
   EXPECT_EQ(argv, before) << "the caller's argv was reordered";
   return read;
@@ -47,7 +47,7 @@ TEST(ReadOptions, GivesEachOptionWithItsArgumentAndTheOperands) {
       {{"--", "--help", "-x"}, {}, {"--help", "-x"}},
   };
   for (const auto& c : cases) {
-    const OptionsRead read = readArguments(c.arguments);
+    const common::OptionsRead read = readArguments(c.arguments);
     EXPECT_FALSE(read.badOption) << ::testing::PrintToString(c.arguments);
     EXPECT_EQ(read.options, c.options) << ::testing::PrintToString(c.arguments);
     EXPECT_EQ(read.operands, c.operands) << ::testing::PrintToString(c.arguments);
@@ -60,27 +60,27 @@ TEST(ReadOptions, StopsAtABadOption) {
     EXPECT_TRUE(readArguments(arguments).badOption) << ::testing::PrintToString(arguments);
   }
   // A bad option after a good one: what came before it is kept, nothing after.
-  const OptionsRead read = readArguments({"-V", "--bogus", "-h"});
+  const common::OptionsRead read = readArguments({"-V", "--bogus", "-h"});
   EXPECT_TRUE(read.badOption);
   EXPECT_EQ(read.options, (Options{{'V', ""}}));
 }
 
 TEST(StandardRequest, TheFirstOfHelpAndVersionWinsAndAnythingElseIsAMistake) {
   const struct {
-    OptionsRead read;
-    CommandRequest request;
+    common::OptionsRead read;
+    common::CommandRequest request;
     std::string mistake;
   } cases[] = {
-      {{}, CommandRequest::Run, ""},
-      {{{{'h', ""}}, {}, false}, CommandRequest::Help, ""},
-      {{{{'V', ""}, {'h', ""}}, {}, false}, CommandRequest::Version, ""},
-      {{{{'h', ""}}, {"extra"}, false}, CommandRequest::Help, ""},
-      {{{}, {"foo", "bar"}, false}, CommandRequest::Mistake, "unexpected argument 'foo'"},
+      {{}, common::CommandRequest::Run, ""},
+      {{{{'h', ""}}, {}, false}, common::CommandRequest::Help, ""},
+      {{{{'V', ""}, {'h', ""}}, {}, false}, common::CommandRequest::Version, ""},
+      {{{{'h', ""}}, {"extra"}, false}, common::CommandRequest::Help, ""},
+      {{{}, {"foo", "bar"}, false}, common::CommandRequest::Mistake, "unexpected argument 'foo'"},
       // getopt_long has named a bad option already.
-      {{{}, {}, true}, CommandRequest::Mistake, ""},
+      {{{}, {}, true}, common::CommandRequest::Mistake, ""},
   };
   for (const auto& c : cases) {
-    const CommandLine command = standardRequest(c.read);
+    const common::CommandLine command = common::standardRequest(c.read);
     EXPECT_EQ(command.request, c.request);
     EXPECT_EQ(command.mistake, c.mistake);
   }

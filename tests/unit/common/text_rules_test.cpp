@@ -15,14 +15,14 @@ TEST(TextToNumber, ReadsWhatTheRuleAllows) {
       {"12-3", 12}, {"870101", 870101},
   };
   for (const auto& c : cases) {
-    EXPECT_DOUBLE_EQ(textToNumber(c.text), c.expected) << "text: '" << c.text << "'";
+    EXPECT_DOUBLE_EQ(common::textToNumber(c.text), c.expected) << "text: '" << c.text << "'";
   }
 }
 
 TEST(SignedNumberText, LeadsWithBlankOrMinus) {
-  EXPECT_EQ(signedNumberText(3), " 3");
-  EXPECT_EQ(signedNumberText(0), " 0");
-  EXPECT_EQ(signedNumberText(-12), "-12");
+  EXPECT_EQ(common::signedNumberText(3), " 3");
+  EXPECT_EQ(common::signedNumberText(0), " 0");
+  EXPECT_EQ(common::signedNumberText(-12), "-12");
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbourAndIntRoundsDown) {
@@ -33,13 +33,13 @@ TEST(Rounding, HalvesGoToTheEvenNeighbourAndIntRoundsDown) {
   } cases[] = {{0.5, 0, 0},    {1.5, 2, 1}, {2.5, 2, 2}, {-0.5, 0, -1},
                {-1.5, -2, -2}, {2.4, 2, 2}, {2.6, 3, 2}, {-2.6, -3, -3}};
   for (const auto& c : cases) {
-    EXPECT_EQ(roundHalfEven(c.value), c.even) << c.value;
-    EXPECT_EQ(intDown(c.value), c.down) << c.value;
+    EXPECT_EQ(common::roundHalfEven(c.value), c.even) << c.value;
+    EXPECT_EQ(common::intDown(c.value), c.down) << c.value;
   }
 }
 
 TEST(TrimRight, DropsOnlyTrailingBlanks) {
-  EXPECT_EQ(trimRight(" AQU  "), " AQU");
-  EXPECT_EQ(trimRight("    "), "");
-  EXPECT_EQ(trimRight(""), "");
+  EXPECT_EQ(common::trimRight(" AQU  "), " AQU");
+  EXPECT_EQ(common::trimRight("    "), "");
+  EXPECT_EQ(common::trimRight(""), "");
 }

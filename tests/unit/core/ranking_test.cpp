@@ -22,7 +22,7 @@ std::vector<std::string> namesOf(const handicap::Race& race) {
   std::vector<std::string> names;
   for (int slot = 1; slot <= race.header.horseCount; ++slot) {
     names.emplace_back(
-        trimRight(handicap::readText(race.slots[slot], handicap::horse_layout::name)));
+        common::trimRight(handicap::readText(race.slots[slot], handicap::horse_layout::name)));
   }
   return names;
 }
