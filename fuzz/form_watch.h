@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ inline const Area MESSAGE_LINE{MESSAGE_ROW, 1, MESSAGE_ROW, SCREEN_COLUMNS};
 class FormWatch {
  public:
   FormWatch(HeadlessPlatform& host, FormEngine& engine, FormDef form, std::vector<Area> free)
-      : host_(host), engine_(engine), form_(std::move(form)), free_(std::move(free)) {
+      : host_(host), engine_(engine), form_(std::move(form)), freeAreas_(std::move(free)) {
     hookBound_ = 4 * form_.fieldCount + 8;
     wrapHooks();
     host_.keyboard.onRead = [this](Key) { checkAtKey(); };
@@ -97,14 +98,22 @@ class FormWatch {
       return;
     }
     requireNothingBroken(form_invariants::brokenFieldInvariant(engine_, host_.screen));
+    const TextScreen& now = host_.screen;
     if (!shownForm_) {
-      shownForm_ = host_.screen;
+      shownForm_ = now;
+      markFreeCells();
       return;
     }
+    // A row is compared whole first, as one run of cells: a check per cell at every key
+    // would take most of the run.
     for (int row = 1; row <= SCREEN_ROWS; ++row) {
+      if (std::memcmp(&now.cell(row, 1), &shownForm_->cell(row, 1),
+                      SCREEN_COLUMNS * sizeof(Cell)) == 0) {
+        continue;
+      }
       for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
-        if (!(host_.screen.cell(row, column) == shownForm_->cell(row, column)) &&
-            !isFree(row, column)) {
+        if (!free_[static_cast<std::size_t>((row - 1) * SCREEN_COLUMNS + column - 1)] &&
+            !(now.cell(row, column) == shownForm_->cell(row, column))) {
           requireNothingBroken("cell " + std::to_string(row) + "," + std::to_string(column) +
                                " changed outside the fields");
         }
@@ -112,16 +121,17 @@ class FormWatch {
     }
   }
 
-  bool isFree(int row, int column) const {
-    if (form_invariants::inAField(engine_, row, column)) {
-      return true;
-    }
-    for (const Area& area : free_) {
-      if (area.holds(row, column)) {
-        return true;
+  void markFreeCells() {
+    free_.assign(SCREEN_ROWS * SCREEN_COLUMNS, false);
+    for (int row = 1; row <= SCREEN_ROWS; ++row) {
+      for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
+        bool free = form_invariants::inAField(engine_, row, column);
+        for (const Area& area : freeAreas_) {
+          free = free || area.holds(row, column);
+        }
+        free_[static_cast<std::size_t>((row - 1) * SCREEN_COLUMNS + column - 1)] = free;
       }
     }
-    return false;
   }
 
   std::string brokenFinishedForm() const {
@@ -138,8 +148,9 @@ class FormWatch {
   HeadlessPlatform& host_;
   FormEngine& engine_;
   FormDef form_;
-  std::vector<Area> free_;
+  std::vector<Area> freeAreas_;
   std::optional<TextScreen> shownForm_;  // the screen as the editor first waited
+  std::vector<bool> free_;               // by cell, row after row: a field or a free area
   int hookBound_ = 0;
   int hookCalls_ = 0;
   int inHook_ = 0;
