@@ -33,11 +33,13 @@ struct Area {
   }
 };
 
-inline const Area MESSAGE_LINE{platform::MESSAGE_ROW, 1, platform::MESSAGE_ROW, SCREEN_COLUMNS};
+inline const Area MESSAGE_LINE{platform::MESSAGE_ROW, 1, platform::MESSAGE_ROW,
+                               platform::SCREEN_COLUMNS};
 
 class FormWatch {
  public:
-  FormWatch(platform::HeadlessPlatform& host, forms::FormEngine& engine, forms::FormDef form, std::vector<Area> free)
+  FormWatch(platform::HeadlessPlatform& host, forms::FormEngine& engine, forms::FormDef form,
+            std::vector<Area> free)
       : host_(host), engine_(engine), form_(std::move(form)), freeAreas_(std::move(free)) {
     hookBound_ = 4 * form_.fieldCount + 8;
     wrapHooks();
@@ -91,7 +93,7 @@ class FormWatch {
     hookCalls_ = 0;
     const platform::CursorState& cursor = host_.screen.cursor();
     if (cursor.row < 1 || cursor.row > platform::SCREEN_ROWS || cursor.column < 1 ||
-        cursor.column > SCREEN_COLUMNS) {
+        cursor.column > platform::SCREEN_COLUMNS) {
       requireNothingBroken("the cursor is off the screen");
     }
     if (inHook_ > 0) {
@@ -108,11 +110,11 @@ class FormWatch {
     // would take most of the run.
     for (int row = 1; row <= platform::SCREEN_ROWS; ++row) {
       if (std::memcmp(&now.cell(row, 1), &shownForm_->cell(row, 1),
-                      SCREEN_COLUMNS * sizeof(platform::Cell)) == 0) {
+                      platform::SCREEN_COLUMNS * sizeof(platform::Cell)) == 0) {
         continue;
       }
-      for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
-        if (!free_[static_cast<std::size_t>((row - 1) * SCREEN_COLUMNS + column - 1)] &&
+      for (int column = 1; column <= platform::SCREEN_COLUMNS; ++column) {
+        if (!free_[static_cast<std::size_t>((row - 1) * platform::SCREEN_COLUMNS + column - 1)] &&
             !(now.cell(row, column) == shownForm_->cell(row, column))) {
           requireNothingBroken("cell " + std::to_string(row) + "," + std::to_string(column) +
                                " changed outside the fields");
@@ -122,14 +124,14 @@ class FormWatch {
   }
 
   void markFreeCells() {
-    free_.assign(platform::SCREEN_ROWS * SCREEN_COLUMNS, false);
+    free_.assign(platform::SCREEN_ROWS * platform::SCREEN_COLUMNS, false);
     for (int row = 1; row <= platform::SCREEN_ROWS; ++row) {
-      for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
+      for (int column = 1; column <= platform::SCREEN_COLUMNS; ++column) {
         bool free = form_invariants::inAField(engine_, row, column);
         for (const Area& area : freeAreas_) {
           free = free || area.holds(row, column);
         }
-        free_[static_cast<std::size_t>((row - 1) * SCREEN_COLUMNS + column - 1)] = free;
+        free_[static_cast<std::size_t>((row - 1) * platform::SCREEN_COLUMNS + column - 1)] = free;
       }
     }
   }
@@ -137,7 +139,8 @@ class FormWatch {
   std::string brokenFinishedForm() const {
     for (int n = 1; n <= engine_.fieldCount; ++n) {
       const auto index = static_cast<std::size_t>(n);
-      if (const auto problem = forms::fieldTextProblem(engine_.fields[index], engine_.fieldText[index])) {
+      if (const auto problem =
+              forms::fieldTextProblem(engine_.fields[index], engine_.fieldText[index])) {
         return "field " + std::to_string(n) + " finished with '" + engine_.fieldText[index] +
                "': " + *problem;
       }
@@ -150,13 +153,14 @@ class FormWatch {
   forms::FormDef form_;
   std::vector<Area> freeAreas_;
   std::optional<platform::TextScreen> shownForm_;  // the screen as the editor first waited
-  std::vector<bool> free_;               // by cell, row after row: a field or a free area
+  std::vector<bool> free_;                         // by cell, row after row: a field or a free area
   int hookBound_ = 0;
   int hookCalls_ = 0;
   int inHook_ = 0;
 };
 
-inline void scriptKeys(platform::HeadlessKeyboard& keyboard, const std::uint8_t* data, std::size_t size) {
+inline void scriptKeys(platform::HeadlessKeyboard& keyboard, const std::uint8_t* data,
+                       std::size_t size) {
   for (std::size_t i = 0; i < size; ++i) {
     keyboard.scriptKey(program_keys::keyOf(data[i]));
   }

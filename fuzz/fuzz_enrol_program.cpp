@@ -26,7 +26,7 @@ bool showsPrinted(const platform::TextScreen& screen) {
 std::string brokenAtKey(const platform::HeadlessPlatform& host) {
   const platform::CursorState& cursor = host.screen.cursor();
   if (cursor.row < 1 || cursor.row > platform::SCREEN_ROWS || cursor.column < 1 ||
-      cursor.column > SCREEN_COLUMNS) {
+      cursor.column > platform::SCREEN_COLUMNS) {
     return "the cursor is off the screen";
   }
   if (showsPrinted(host.screen) && host.printer.printed.empty()) {
@@ -41,7 +41,7 @@ std::string brokenAtExit(const platform::TextScreen& screen) {
     return "the cursor is not shown at the top left after the exit";
   }
   for (int row = 1; row <= platform::SCREEN_ROWS; ++row) {
-    for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
+    for (int column = 1; column <= platform::SCREEN_COLUMNS; ++column) {
       if (!(screen.cell(row, column) == platform::Cell{' ', 0x07})) {
         return "the screen is not blank after the exit";
       }

@@ -34,7 +34,8 @@ bool errorBoxShown(const platform::TextScreen& screen) {
   // on light grey.
   constexpr std::string_view OPENING = "\xB3 ERROR";
   const std::uint8_t attribute = platform::makeAttribute(16, 7);
-  for (int column = 1; column + static_cast<int>(OPENING.size()) - 1 <= SCREEN_COLUMNS; ++column) {
+  for (int column = 1; column + static_cast<int>(OPENING.size()) - 1 <= platform::SCREEN_COLUMNS;
+       ++column) {
     bool matches = true;
     for (std::size_t i = 0; i < OPENING.size() && matches; ++i) {
       const platform::Cell& cell = screen.cell(13, column + static_cast<int>(i));
@@ -48,13 +49,14 @@ bool errorBoxShown(const platform::TextScreen& screen) {
   return false;
 }
 
-std::string brokenProgram(const handicap::HandicapProgram& program, const platform::TextScreen& screen) {
+std::string brokenProgram(const handicap::HandicapProgram& program,
+                          const platform::TextScreen& screen) {
   if (errorBoxShown(screen)) {
     return "a window-library error: " + screen.rowText(13);
   }
   const platform::CursorState& cursor = screen.cursor();
   if (cursor.row < 1 || cursor.row > platform::SCREEN_ROWS || cursor.column < 1 ||
-      cursor.column > SCREEN_COLUMNS) {
+      cursor.column > platform::SCREEN_COLUMNS) {
     return "the cursor is off the screen";
   }
   const windows::WindowLibrary& windows = program.handicapper.windows;
@@ -66,11 +68,12 @@ std::string brokenProgram(const handicap::HandicapProgram& program, const platfo
     return std::to_string(open) + " windows open";
   }
   const int active = windows.state.activeWindow;
-  if (active != windows::NO_WINDOW && (active < windows::TRANSIENT_WINDOW || active > LAST_WINDOW)) {
+  if (active != windows::NO_WINDOW &&
+      (active < windows::TRANSIENT_WINDOW || active > windows::LAST_WINDOW)) {
     return "active window " + std::to_string(active);
   }
   const int horses = program.handicapper.race.header.horseCount;
-  if (horses < 0 || horses > MAX_HORSES) {
+  if (horses < 0 || horses > handicap::MAX_HORSES) {
     return std::to_string(horses) + " horses";
   }
   return "";

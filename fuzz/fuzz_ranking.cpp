@@ -238,8 +238,8 @@ std::string brokenLine(const handicap::Race& race, int slot) {
     return "the name, the dash or the odds out of place in \"" + line + "\"";
   }
   const long lastRaceDay =
-      dayNumber(race.tables.daysBeforeMonth,
-                handicap::mmddyyOf(handicap::readText(record, layout::lastRaceDate)));
+      handicap::dayNumber(race.tables.daysBeforeMonth,
+                          handicap::mmddyyOf(handicap::readText(record, layout::lastRaceDate)));
   const long layoff = std::clamp(race.header.raceDay - lastRaceDay, -9999L, 9999L);
   const long change = handicap::readWholeNumber(record, layout::thisDistance) -
                       handicap::readWholeNumber(record, layout::lastDistance);
@@ -298,11 +298,12 @@ std::string brokenDays(FuzzedDataProvider& in, const handicap::DaysBeforeMonth& 
   };
   const int year = in.ConsumeIntegralInRange(1901, 2099);
   std::string broken;
-  long previous = dayNumber(daysBeforeMonth, "1231" + std::to_string(year - 1));
+  long previous = handicap::dayNumber(daysBeforeMonth, "1231" + std::to_string(year - 1));
   const auto step = [&](int month, int day, long daysOn) {
-    const long n = dayNumber(daysBeforeMonth, two(month) + two(day) + std::to_string(year));
+    const long n =
+        handicap::dayNumber(daysBeforeMonth, two(month) + two(day) + std::to_string(year));
     const std::string date = two(month) + "/" + two(day) + "/" + two(year);
-    if (year < 2000 && dayNumber(daysBeforeMonth, handicap::mmddyyOf(date)) != n) {
+    if (year < 2000 && handicap::dayNumber(daysBeforeMonth, handicap::mmddyyOf(date)) != n) {
       broken = date + " as MM/DD/YY and as MMDDYYYY are different days";
     }
     // Beyond 2069 the day numbers are held at the 16-bit limit.

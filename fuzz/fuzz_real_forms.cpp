@@ -21,7 +21,7 @@ using form_watch::FormWatch;
 const Area HORSE_HELP{handicap::HELP_TOP_ROW, handicap::HELP_LEFT_COLUMN, handicap::HELP_BOTTOM_ROW,
                       handicap::HELP_LEFT_COLUMN + handicap::HELP_WIDTH - 1};
 
-enum class RealForm { handicap::Race, Horse, Order };
+enum class RealForm { Race, Horse, Order };
 
 void fuzzHandicapForm(RealForm which, bool colour, const std::uint8_t* keys, std::size_t count) {
   platform::HeadlessPlatform host{std::filesystem::temp_directory_path()};
@@ -31,7 +31,8 @@ void fuzzHandicapForm(RealForm which, bool colour, const std::uint8_t* keys, std
   h.display = platform::DisplaySettings{colour, 15, colour ? 1 : 0, colour ? 1 : 0};
   form_watch::scriptKeys(host.keyboard, keys, count);
   if (which == RealForm::Race) {
-    FormWatch(host, h.forms, handicap::makeRaceForm(h.race.header, colour), {form_watch::MESSAGE_LINE})
+    FormWatch(host, h.forms, handicap::makeRaceForm(h.race.header, colour),
+              {form_watch::MESSAGE_LINE})
         .run(count);
   } else {
     FormWatch(host, h.forms, handicap::makeHorseForm(h.race, h.platform, h.display),

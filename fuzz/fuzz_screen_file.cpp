@@ -66,7 +66,7 @@ std::string brokenError(const std::string& path, std::string_view error, std::si
   if (rest.size() > 1 && rest[0] == ':' && rest[1] != ' ') {
     rest.remove_prefix(1);
     const auto column = takeNumber(rest);
-    if (!column || *column < 1 || *column > GRID_COLUMNS) {
+    if (!column || *column < 1 || *column > screen_driver::GRID_COLUMNS) {
       return "an error outside the grid's columns: " + std::string(error);
     }
   }

@@ -51,7 +51,7 @@ platform::Key keyOf(std::uint8_t byte) {
 std::vector<platform::Cell> snapshot(const platform::TextScreen& screen) {
   std::vector<platform::Cell> cells;
   for (int row = 1; row <= platform::SCREEN_ROWS; ++row) {
-    for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
+    for (int column = 1; column <= platform::SCREEN_COLUMNS; ++column) {
       cells.push_back(screen.cell(row, column));
     }
   }
@@ -59,11 +59,11 @@ std::vector<platform::Cell> snapshot(const platform::TextScreen& screen) {
 }
 
 std::vector<bool> coveredBy(const windows::WindowRecord& r) {
-  std::vector<bool> covered(static_cast<std::size_t>(platform::SCREEN_ROWS * SCREEN_COLUMNS),
-                            false);
+  std::vector<bool> covered(
+      static_cast<std::size_t>(platform::SCREEN_ROWS * platform::SCREEN_COLUMNS), false);
   for (int row = r.top; row < r.top + r.height; ++row) {
     for (int column = r.left; column < r.left + r.width; ++column) {
-      covered[static_cast<std::size_t>((row - 1) * SCREEN_COLUMNS + column - 1)] = true;
+      covered[static_cast<std::size_t>((row - 1) * platform::SCREEN_COLUMNS + column - 1)] = true;
     }
   }
   return covered;
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   windows::WindowLibrary lib{host.platform};
   windows::INITWIND(lib, 1, 2, 8, 0);
   for (int row = 1; row <= platform::SCREEN_ROWS; ++row) {
-    for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
+    for (int column = 1; column <= platform::SCREEN_COLUMNS; ++column) {
       host.screen.setCell(row, column,
                           platform::Cell{static_cast<std::uint8_t>('a' + (row * 7 + column) % 26),
                                          static_cast<std::uint8_t>(0x30 + (row + column) % 7)});

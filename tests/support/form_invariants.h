@@ -19,7 +19,8 @@ inline char patternAt(int row, int column) {
 inline void paintPattern(platform::TextScreen& screen) {
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
-      screen.setCell(row, column, platform::Cell{static_cast<std::uint8_t>(patternAt(row, column)), 0x1e});
+      screen.setCell(row, column,
+                     platform::Cell{static_cast<std::uint8_t>(patternAt(row, column)), 0x1e});
     }
   }
 }
@@ -44,7 +45,8 @@ inline std::string shownText(const platform::TextScreen& screen, const forms::Fi
 
 // The first broken rule of the engine's fields on the screen while the editor waits
 // for a key, or an empty text. Any form on any engine.
-inline std::string brokenFieldInvariant(const forms::FormEngine& engine, const platform::TextScreen& screen) {
+inline std::string brokenFieldInvariant(const forms::FormEngine& engine,
+                                        const platform::TextScreen& screen) {
   if (engine.currentField < 1 || engine.currentField > engine.fieldCount) {
     return "no current field";
   }
@@ -62,8 +64,9 @@ inline std::string brokenFieldInvariant(const forms::FormEngine& engine, const p
       return "field " + std::to_string(n) + " lost its width: '" + text + "'";
     }
     for (int cell = 1; cell <= field.width; ++cell) {
-      if (!forms::isEditableCell(field, cell) && text[static_cast<std::size_t>(cell - 1)] !=
-                                              field.picture[static_cast<std::size_t>(cell - 1)]) {
+      if (!forms::isEditableCell(field, cell) &&
+          text[static_cast<std::size_t>(cell - 1)] !=
+              field.picture[static_cast<std::size_t>(cell - 1)]) {
         return "field " + std::to_string(n) + " lost a literal: '" + text + "'";
       }
     }
@@ -77,7 +80,7 @@ inline std::string brokenFieldInvariant(const forms::FormEngine& engine, const p
 
 // The first broken invariant of the sample form, or an empty text. Row 25, the
 // message line, is free.
-inline std::string brokenFormInvariant(const form_harness::FormHarness& harness) {
+inline std::string brokenFormInvariant(const forms::form_harness::FormHarness& harness) {
   const std::string broken = brokenFieldInvariant(harness.engine, harness.host.screen);
   if (!broken.empty()) {
     return broken;
