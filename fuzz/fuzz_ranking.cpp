@@ -14,7 +14,7 @@
 #include "handicap/core/day_number.h"
 #include "handicap/core/ranking.h"
 #include "handicap/core/rating.h"
-#include "unit/core/race_fixture.h"
+#include "unit/handicap/core/race_fixture.h"
 
 // The arithmetic behind the rankings: horses are rated, listed, sorted, given odds
 // and ranking lines, and one is taken out, as the program does it. The input first

@@ -2,8 +2,8 @@
 #include <utility>
 
 #include "support/screen_expect.h"
+#include "support/window_fixture.h"
 #include "wind_rez/window_text.h"
-#include "window_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "nscroll/scroll_list.h"
 #include "support/list_invariants.h"
 #include "support/screen_expect.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 // Random windows, lists and answer boxes from fixed seeds. After every key the list
 // takes, and after every opening and closing, the screen outside the open windows must

@@ -5,7 +5,7 @@
 
 #include "nscroll/scroll_list.h"
 #include "support/screen_expect.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 // A list in window 2: a single frame from row 3, column 1, 30 wide, attribute 0x1F, so
 // that text row r is screen row 3 + r, the line starts at column 2 (the marker) and the

@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "support/screen_expect.h"
+#include "support/window_fixture.h"
 #include "wind_rez/window_text.h"
-#include "window_fixture.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "nscroll/scroll_list.h"
 #include "platform/utf8.h"
 #include "support/screen_expect.h"
+#include "support/window_fixture.h"
 #include "wind_rez/window_text.h"
-#include "window_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "support/screen_expect.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 
