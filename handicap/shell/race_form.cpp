@@ -5,12 +5,6 @@
 #include "platform/key.h"
 #include "screen_driver/screen_names.h"
 
-namespace {
-
-enum RaceField { TRACK_NAME = 1, RACE_DATE, RACE_NUMBER, RACE_REMARKS };
-
-}  // namespace
-
 FormDef makeRaceForm(RaceHeader& header, bool colourDisplay) {
   FormDef form;
   form.formNumber = RACE_FORM_NUMBER;
