@@ -67,7 +67,7 @@ HandicapCommand rankCommand(const OptionsRead& read) {
     }
     return {mistake("--" + std::string(optionName(withoutRank)) + " goes with --rank FILE"), {}};
   }
-  if (!date) {
+  if (!date || date->empty()) {
     return {mistake("--rank needs the race's --date MM/DD/YY"), {}};
   }
   request.file = *file;
