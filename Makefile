@@ -16,7 +16,7 @@ FUZZ_SECONDS ?= 600
 
 # What building and running the programs need; a library the programs are built
 # with goes into BUILD_LIBRARIES.
-BUILD_LIBRARIES  := libncurses-dev
+BUILD_LIBRARIES  := libncurses-dev libcsv-dev
 RUN_PACKAGES     := cmake ninja-build g++ $(BUILD_LIBRARIES)
 # What making the Debian package needs besides: dpkg-shlibdeps, and file, with which
 # CPack finds the programs to give it.

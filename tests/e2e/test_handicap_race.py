@@ -154,4 +154,5 @@ def whole_race():
         expect_terminal_restored(session)
 
 
-run_scenarios(whole_race)
+if __name__ == "__main__":
+    run_scenarios(whole_race)
