@@ -11,7 +11,7 @@ PACKAGE_BUILD ?= build-package
 FUZZ_LONG_BUILD ?= build-fuzz-long
 FUZZ_TARGETS := fuzz_form_editor fuzz_scroll_list fuzz_key_decoder fuzz_configuration \
                 fuzz_screen_file fuzz_ranking fuzz_real_forms fuzz_handicap_program \
-                fuzz_enrol_program
+                fuzz_enrol_program fuzz_rank_csv
 FUZZ_SECONDS ?= 600
 
 # What building and running the programs need; a library the programs are built
