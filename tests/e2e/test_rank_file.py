@@ -7,9 +7,9 @@ import subprocess
 import sys
 import tempfile
 
-from test_handicap_race import answer, confirm_horse, list_lines, wait_for_horse_form
-from tmux_harness import (MAIN_MENU, WAIT_SECONDS, TmuxSession, pass_title_screens,
-                          quit_from_main_menu, run_scenarios)
+from test_handicap_race import (answer, confirm_horse, list_lines, start_race,
+                                wait_for_horse_form)
+from tmux_harness import WAIT_SECONDS, TmuxSession, quit_from_main_menu, run_scenarios
 
 HANDICAP = os.path.abspath(sys.argv[1])
 
@@ -64,17 +64,7 @@ def type_figures(session, figures):
 
 def typed_race_and_file_agree():
     with TmuxSession(HANDICAP) as session:
-        pass_title_screens(session)
-        answer(session, MAIN_MENU, "1")
-        answer(session, "HANDICAPPING MENU", "1")
-        answer(session, "Start a New Race? (Y/N)", "Y")
-        session.wait_for_text("Track:")
-        session.send_text("hialeah")
-        session.send_keys("Enter")
-        session.send_text("022291" "4")
-        session.send_keys("Escape")
-        answer(session, "Is This Information Correct? (Y/N)", "Y")
-        answer(session, "Begin Handicapping This Race? (Y/N)", "Y")
+        start_race(session, "hialeah", "022291", "4")
         for number, figures in enumerate(HORSES, start=1):
             type_figures(session, figures)
             confirm_horse(session, "", "y" if number < len(HORSES) else "n")
