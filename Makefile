@@ -11,12 +11,12 @@ PACKAGE_BUILD ?= build-package
 FUZZ_LONG_BUILD ?= build-fuzz-long
 FUZZ_TARGETS := fuzz_form_editor fuzz_scroll_list fuzz_key_decoder fuzz_configuration \
                 fuzz_screen_file fuzz_ranking fuzz_real_forms fuzz_handicap_program \
-                fuzz_enrol_program
+                fuzz_enrol_program fuzz_rank_csv
 FUZZ_SECONDS ?= 600
 
 # What building and running the programs need; a library the programs are built
 # with goes into BUILD_LIBRARIES.
-BUILD_LIBRARIES  := libncurses-dev
+BUILD_LIBRARIES  := libncurses-dev libcsv-dev
 RUN_PACKAGES     := cmake ninja-build g++ $(BUILD_LIBRARIES)
 # What making the Debian package needs besides: dpkg-shlibdeps, and file, with which
 # CPack finds the programs to give it.

@@ -69,8 +69,6 @@ std::string usageText(std::string_view name, std::string_view about, std::string
   return text;
 }
 
-namespace {
-
 int printOut(std::string_view program, std::string_view text) {
   if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0) {
     return 0;
@@ -80,8 +78,6 @@ int printOut(std::string_view program, std::string_view text) {
                static_cast<int>(program.size()), program.data(), std::strerror(error));
   return 1;
 }
-
-}  // namespace
 
 int answerWithoutTerminal(const CommandLine& command, const ProgramTexts& texts) {
   const std::string name(texts.name);

@@ -53,6 +53,10 @@ struct ProgramTexts {
   std::string_view version;
 };
 
+// Writes the text on standard output: status 0, or 1 after naming the program and
+// the failure on standard error when it cannot be written in full.
+int printOut(std::string_view program, std::string_view text);
+
 // Answers every request but Run: the usage or "name version" on standard output
 // (status 0, or 1 when it cannot be written), or the mistake and a pointer to
 // --help on standard error (status 2).

@@ -89,11 +89,7 @@ std::string rankingLineOf(const Race& race, int slot) {
   put(line, 41, odds);
   putNumber(line, 48, 3, readWholeNumber(record, layout::postPosition));
 
-  const long lastRaceDay =
-      dayNumber(race.tables.daysBeforeMonth, mmddyyOf(readText(record, layout::lastRaceDate)));
-  // Wide arithmetic: a blank last-race date lies some 36000 days back.
-  const long layoff =
-      std::clamp(race.header.raceDay - lastRaceDay, -long{LAYOFF_LIMIT}, long{LAYOFF_LIMIT});
+  const long layoff = layoffOf(race, slot);
   putNumber(line, 53, 4, layoff);
   put(line, 57, layoff > LONG_LAYOFF ? "*" : " ");
 
@@ -101,8 +97,7 @@ std::string rankingLineOf(const Race& race, int slot) {
   put(line, 64, readText(record, layout::firstAtTrack));
   put(line, 67, readText(record, layout::beatenFavourite));
 
-  const long distanceChange =
-      readWholeNumber(record, layout::thisDistance) - readWholeNumber(record, layout::lastDistance);
+  const long distanceChange = distanceChangeOf(record);
   putNumber(line, 71, 3, std::labs(distanceChange));
   if (distanceChange < 0) {
     put(line, 71, "-");
@@ -112,6 +107,18 @@ std::string rankingLineOf(const Race& race, int slot) {
 }
 
 }  // namespace
+
+long layoffOf(const Race& race, int slot) {
+  const long lastRaceDay = dayNumber(race.tables.daysBeforeMonth,
+                                     mmddyyOf(readText(race.slots[slot], layout::lastRaceDate)));
+  // Wide arithmetic: a blank last-race date lies some 36000 days back.
+  return std::clamp(race.header.raceDay - lastRaceDay, -long{LAYOFF_LIMIT}, long{LAYOFF_LIMIT});
+}
+
+long distanceChangeOf(const HorseRecord& record) {
+  return readWholeNumber(record, layout::thisDistance) -
+         readWholeNumber(record, layout::lastDistance);
+}
 
 void sortHorses(Race& race) {
   bool exchanged = true;

@@ -18,6 +18,13 @@ inline constexpr int RANKING_LINE_WIDTH = 74;
 // and " No." with the race number.
 std::string browserTitle(const RaceHeader& header);
 
+// The days from the last race of the horse in a slot to raceDay, held to -9999..9999,
+// as its ranking line shows them.
+long layoffOf(const Race& race, int slot);
+
+// This race's distance index less the last race's: negative for a shorter race.
+long distanceChangeOf(const HorseRecord& record);
+
 // Orders slots 1..horseCount by rating, highest first; equal ratings keep their order.
 void sortHorses(Race& race);
 

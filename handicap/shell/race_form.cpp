@@ -7,12 +7,6 @@
 
 namespace handicap {
 
-namespace {
-
-enum RaceField { TRACK_NAME = 1, RACE_DATE, RACE_NUMBER, RACE_REMARKS };
-
-}  // namespace
-
 forms::FormDef makeRaceForm(RaceHeader& header, bool colourDisplay) {
   forms::FormDef form;
   form.formNumber = RACE_FORM_NUMBER;

@@ -82,20 +82,26 @@ def expect_list(session, expected):
     assert shown == expected
 
 
+def start_race(session, track, date_digits, number):
+    """From the title screens to the horse form of a new race: the track, the date as
+    its six digits and the race number typed into the race form, and confirmed."""
+    pass_title_screens(session)
+    answer(session, MAIN_MENU, "1")
+    answer(session, "HANDICAPPING MENU", "1")
+    answer(session, "Start a New Race? (Y/N)", "Y")
+
+    session.wait_for_text("Track:")
+    session.send_text(track)
+    session.send_keys("Enter")
+    session.send_text(date_digits + number)
+    session.send_keys("Escape")
+    answer(session, "Is This Information Correct? (Y/N)", "Y")
+    answer(session, "Begin Handicapping This Race? (Y/N)", "Y")
+
+
 def whole_race():
     with TmuxSession(HANDICAP) as session:
-        pass_title_screens(session)
-        answer(session, MAIN_MENU, "1")
-        answer(session, "HANDICAPPING MENU", "1")
-        answer(session, "Start a New Race? (Y/N)", "Y")
-
-        session.wait_for_text("Track:")
-        session.send_text("saratoga")
-        session.send_keys("Enter")
-        session.send_text("011591" "5")
-        session.send_keys("Escape")
-        answer(session, "Is This Information Correct? (Y/N)", "Y")
-        answer(session, "Begin Handicapping This Race? (Y/N)", "Y")
+        start_race(session, "saratoga", "011591", "5")
 
         # ALPHA: half mile 50 - 3 = 47; final time 25 + 5 x (76 - 70) - 2 lengths - 2
         # fifths = 51; weight 3; jockey now only 12; post 5; class down 7; base 2 x 125 =
@@ -154,4 +160,5 @@ def whole_race():
         expect_terminal_restored(session)
 
 
-run_scenarios(whole_race)
+if __name__ == "__main__":
+    run_scenarios(whole_race)

@@ -82,10 +82,11 @@ def check_package(build, version):
     print(fields, end="")
     assert "Package: %s\n" % PACKAGE in fields, fields
     assert "Version: %s\n" % version in fields, fields
-    # dpkg-shlibdeps found the C library and the curses the programs link.
+    # dpkg-shlibdeps found the C library, the curses and the CSV reader the programs link.
     depends = re.search(r"^Depends: (.*)$", fields, re.M)
     assert depends and "libc6" in depends.group(1), fields
     assert re.search(r"libncursesw\d|libtinfo\d", depends.group(1)), fields
+    assert re.search(r"libcsv\d", depends.group(1)), fields
 
     with tempfile.TemporaryDirectory() as root:
         run("dpkg", "-x", deb, root)
