@@ -20,8 +20,26 @@ namespace {
 constexpr std::string_view PROGRAM = "handicap";
 constexpr std::string_view STANDARD_INPUT = "-";
 
+// A column name comes from the file: its control characters are written out, so that
+// a name holding a line end still gives one line of message.
+std::string shownColumn(std::string_view name) {
+  static constexpr char HEX[] = "0123456789ABCDEF";
+  std::string shown;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      shown += "\\x";
+      shown += HEX[byte >> 4];
+      shown += HEX[byte & 0xF];
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 std::string faultText(const RowFault& fault) {
-  return fault.column.empty() ? fault.message : fault.column + ": " + fault.message;
+  return fault.column.empty() ? fault.message : shownColumn(fault.column) + ": " + fault.message;
 }
 
 // The horses of the file going into the race one row at a time, as the horse entry

@@ -260,6 +260,9 @@ TEST(RankHorses, RefusesAFileThatIsNoListOfHorses) {
        "horses.csv:2: no horses: the header row is all the file holds"},
       {"unknown column", "weight," + HEADER + row,
        "horses.csv:1: weight: no such column; handicap --help lists the 19 columns"},
+      // A quoted name may hold a line end; the message must still be one line.
+      {"column name over two lines", "\"we\r\night\"," + HEADER + row,
+       "horses.csv:1: we\\x0D\\x0Aight: no such column; handicap --help lists the 19 columns"},
       {"missing column", withoutSex + row, "horses.csv:1: sex: the column is missing"},
       {"column twice", "sex," + HEADER + row, "horses.csv:1: sex: the column is named twice"},
       {"column without a name", HEADER.substr(0, HEADER.size() - 1) + ",\n" + row,
