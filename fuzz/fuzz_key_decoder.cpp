@@ -1,31 +1,21 @@
-#include <array>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
-
-#define NCURSES_NOMACROS
-#include <curses.h>
 
 #include "fuzz_check.h"
 #include "platform/terminal/key_decoder.h"
 
-// The input is what the keyboard hands the decoder: bytes the terminal sent, key
-// codes curses recognised itself, and the escape delay passing with nothing typed.
+// The input is what the keyboard hands the decoder: bytes the terminal sent, and
+// the escape delay passing with nothing typed.
 //   0xFF      the delay passes
-//   0xFE c    curses key code 256 + c (every code curses defines, KEY_MIN to KEY_MAX)
-//   0xFD c    curses key code 512 + c (codes curses gives to keys it learns from the
-//             terminal description's extended names)
 //   0xFC b    the byte b itself
 //   any other byte: itself
 // The input ends with the delay too.
 namespace {
 
 constexpr std::uint8_t DELAY = 0xFF;
-constexpr std::uint8_t CURSES_CODE = 0xFE;
-constexpr std::uint8_t EXTENDED_CODE = 0xFD;
 constexpr std::uint8_t LITERAL = 0xFC;
 // The longest escape sequence the decoder keeps, with its final byte.
 constexpr std::size_t MOST_HELD = 17;
@@ -59,49 +49,6 @@ std::bitset<256> dosScanCodes() {
 
 const std::bitset<256> DOS_SCAN_CODES = dosScanCodes();
 
-// The curses codes of the keys the programs use, each of which must come out as its
-// DOS key whatever was open before it.
-struct CursesKey {
-  int code;
-  platform::Key key;
-};
-const std::array<CursesKey, 25> PROGRAM_KEYS = {{
-    {KEY_UP, platform::keys::UP},
-    {KEY_DOWN, platform::keys::DOWN},
-    {KEY_LEFT, platform::keys::LEFT},
-    {KEY_RIGHT, platform::keys::RIGHT},
-    {KEY_HOME, platform::keys::HOME},
-    {KEY_END, platform::keys::END},
-    {KEY_PPAGE, platform::keys::PGUP},
-    {KEY_NPAGE, platform::keys::PGDN},
-    {KEY_IC, platform::keys::INS},
-    {KEY_DC, platform::keys::DEL},
-    {KEY_BTAB, platform::extendedKey(platform::keys::SCAN_SHIFT_TAB)},
-    {KEY_ENTER, platform::keys::ENTER_KEY},
-    {KEY_BACKSPACE, platform::keys::BACKSPACE_KEY},
-    {KEY_F(1), platform::keys::F(1)},
-    {KEY_F(2), platform::keys::F(2)},
-    {KEY_F(3), platform::keys::F(3)},
-    {KEY_F(4), platform::keys::F(4)},
-    {KEY_F(5), platform::keys::F(5)},
-    {KEY_F(6), platform::keys::F(6)},
-    {KEY_F(7), platform::keys::F(7)},
-    {KEY_F(8), platform::keys::F(8)},
-    {KEY_F(9), platform::keys::F(9)},
-    {KEY_F(10), platform::keys::F(10)},
-    {KEY_F(11), platform::extendedKey(platform::keys::SCAN_F11)},
-    {KEY_F(12), platform::extendedKey(platform::keys::SCAN_F12)},
-}};
-
-std::optional<platform::Key> programKeyOf(int code) {
-  for (const CursesKey& entry : PROGRAM_KEYS) {
-    if (entry.code == code) {
-      return entry.key;
-    }
-  }
-  return std::nullopt;
-}
-
 std::string describe(const std::vector<platform::Key>& keys) {
   std::string text;
   for (const platform::Key key : keys) {
@@ -131,14 +78,11 @@ std::string brokenState(const platform::KeyDecoderState& state) {
   if (platform::keyInputOpen(state) != !state.pending.empty()) {
     return "open without units held, or the reverse";
   }
-  if (platform::keyInputAwaitsMore(state) && !platform::keyInputOpen(state)) {
-    return "waits for more with nothing open";
-  }
   return "";
 }
 
-// What must follow from one unit, given the units held before it.
-std::string brokenAfterUnit(const platform::KeyDecoderState& state, int unit,
+// What must follow from one byte, given the units held before it.
+std::string brokenAfterUnit(const platform::KeyDecoderState& state, std::uint8_t unit,
                             const std::vector<int>& before,
                             const std::vector<platform::Key>& keys) {
   const bool openBefore = !before.empty();
@@ -164,21 +108,6 @@ std::string brokenAfterUnit(const platform::KeyDecoderState& state, int unit,
              " was lost:" + describe(keys);
     }
   }
-  if (unit >= 256) {
-    if (platform::keyInputOpen(state)) {
-      return "curses key code " + std::to_string(unit) + " left a sequence open";
-    }
-    if (!openBefore && keys.size() > 1) {
-      return "curses key code " + std::to_string(unit) + " gave several keys:" + describe(keys);
-    }
-    const std::optional<platform::Key> expected = programKeyOf(unit);
-    // Esc then F1-F10 is the Alt+F key; any other key follows whatever was open.
-    const bool altFunction =
-        before == std::vector<int>{platform::keys::ESC} && unit >= KEY_F(1) && unit <= KEY_F(10);
-    if (expected && !altFunction && (keys.empty() || keys.back() != *expected)) {
-      return "curses key code " + std::to_string(unit) + " did not give its key:" + describe(keys);
-    }
-  }
   return "";
 }
 
@@ -199,7 +128,7 @@ void passDelay(platform::KeyDecoderState& state) {
   requireNothingBroken(brokenAfterDelay(state, openBefore, keys));
 }
 
-void feed(platform::KeyDecoderState& state, int unit) {
+void feed(platform::KeyDecoderState& state, std::uint8_t unit) {
   const std::vector<int> before = state.pending;
   const std::vector<platform::Key> keys = platform::feedKeyInput(state, unit);
   requireNothingBroken(brokenAfterUnit(state, unit, before, keys));
@@ -211,14 +140,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::KeyDecoderState state;
   for (std::size_t i = 0; i < size; ++i) {
     const std::uint8_t byte = data[i];
-    const bool prefix = byte == CURSES_CODE || byte == EXTENDED_CODE || byte == LITERAL;
     if (byte == DELAY) {
       passDelay(state);
-    } else if (!prefix) {
+    } else if (byte != LITERAL) {
       feed(state, byte);
     } else if (++i < size) {
-      const int base = byte == CURSES_CODE ? 256 : byte == EXTENDED_CODE ? 512 : 0;
-      feed(state, base + data[i]);
+      feed(state, data[i]);
     }
   }
   passDelay(state);

@@ -1,8 +1,5 @@
 #include "platform/terminal/key_decoder.h"
 
-#define NCURSES_NOMACROS
-#include <curses.h>
-
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -21,48 +18,6 @@ constexpr std::size_t LONGEST_SEQUENCE = 16;
 // What most terminals send for Backspace.
 constexpr int ASCII_DEL = 127;
 
-struct CodeKey {
-  int code;
-  Key key;
-};
-
-// Curses key codes, for the sequences the terminfo entry describes.
-constexpr std::array<CodeKey, 31> CURSES_KEYS = {{
-    {KEY_UP, keys::UP},
-    {KEY_DOWN, keys::DOWN},
-    {KEY_LEFT, keys::LEFT},
-    {KEY_RIGHT, keys::RIGHT},
-    {KEY_HOME, keys::HOME},
-    {KEY_END, keys::END},
-    {KEY_PPAGE, keys::PGUP},
-    {KEY_NPAGE, keys::PGDN},
-    {KEY_IC, keys::INS},
-    {KEY_DC, keys::DEL},
-    {KEY_BTAB, keys::SHIFT_TAB},
-    {KEY_ENTER, keys::ENTER_KEY},
-    {KEY_BACKSPACE, keys::BACKSPACE_KEY},
-    // Shifted cursor keys give the plain key, as on the PC keyboard.
-    {KEY_SR, keys::UP},
-    {KEY_SF, keys::DOWN},
-    {KEY_SLEFT, keys::LEFT},
-    {KEY_SRIGHT, keys::RIGHT},
-    {KEY_SHOME, keys::HOME},
-    {KEY_SEND, keys::END},
-    {KEY_SPREVIOUS, keys::PGUP},
-    {KEY_SNEXT, keys::PGDN},
-    {KEY_SIC, keys::INS},
-    {KEY_SDC, keys::DEL},
-    // The keypad's own codes on terminals that send them.
-    {KEY_A1, keys::HOME},
-    {KEY_A3, keys::PGUP},
-    {KEY_C1, keys::END},
-    {KEY_C3, keys::PGDN},
-    {KEY_FIND, keys::HOME},
-    {KEY_SELECT, keys::END},
-    {KEY_BEG, keys::HOME},
-    {KEY_LL, keys::END},
-}};
-
 // modifierMask: Shift 1, Alt 2, Ctrl 4 (xterm's parameter less one). A key with
 // several gives the one of Alt, Ctrl and Shift that comes first.
 std::optional<Key> xtermFunctionKey(int number, int modifierMask) {
@@ -78,24 +33,6 @@ std::optional<Key> xtermFunctionKey(int number, int modifierMask) {
     modifier = Modifier::SHIFT;
   }
   return keys::functionKey(number, modifier);
-}
-
-// Function keys as terminfo numbers them: 1-12 plain, 13-24 with Shift, 25-36 with
-// Ctrl, 37-48 with Ctrl+Shift (taken as Ctrl), 49-60 with Alt (xterm's layout).
-std::optional<Key> cursesKey(int code) {
-  if (code >= KEY_F(1) && code <= KEY_F(60)) {
-    const int n = code - KEY_F(0);
-    constexpr std::array<Modifier, 5> MODIFIER_OF_GROUP = {
-        Modifier::NONE, Modifier::SHIFT, Modifier::CTRL, Modifier::CTRL, Modifier::ALT};
-    return keys::functionKey((n - 1) % 12 + 1,
-                             MODIFIER_OF_GROUP[static_cast<std::size_t>((n - 1) / 12)]);
-  }
-  const auto found = std::find_if(CURSES_KEYS.begin(), CURSES_KEYS.end(),
-                                  [code](const CodeKey& entry) { return entry.code == code; });
-  if (found == CURSES_KEYS.end()) {
-    return std::nullopt;
-  }
-  return found->key;
 }
 
 std::optional<Key> altLetter(int unit) {
@@ -220,10 +157,9 @@ bool continuesSequence(int unit) {
 }
 
 bool isContinuation(int unit) {
-  return unit >= 0 && unit <= 0xFF && isUtf8Continuation(static_cast<unsigned char>(unit));
+  return isUtf8Continuation(static_cast<unsigned char>(unit));
 }
 
-// Pre: unit is a byte.
 bool startsCharacter(int unit) {
   return utf8Length(static_cast<unsigned char>(unit)) > 1;
 }
@@ -250,11 +186,9 @@ void append(std::vector<Key>& keys, std::optional<Key> key) {
   }
 }
 
-// A unit with nothing open before it.
+// A byte with nothing open before it.
 void startUnit(KeyDecoderState& state, int unit, std::vector<Key>& keys) {
-  if (unit >= 256) {
-    append(keys, cursesKey(unit));
-  } else if (unit == keys::ESC || startsCharacter(unit)) {
+  if (unit == keys::ESC || startsCharacter(unit)) {
     state.pending.push_back(unit);
   } else if (unit < 0x80) {
     append(keys, byteKey(unit));
@@ -275,10 +209,6 @@ void afterEscape(KeyDecoderState& state, int unit, std::vector<Key>& keys) {
   }
   if (unit == '\t') {  // the Linux console's Shift+Tab
     keys.push_back(keys::SHIFT_TAB);
-    return;
-  }
-  if (unit >= KEY_F(1) && unit <= KEY_F(10)) {  // Alt+F1-F10 sent as an Esc prefix
-    keys.push_back(keys::ALT_F(1 + unit - KEY_F(1)));
     return;
   }
   // Esc pressed just before another key: both count.
@@ -329,16 +259,16 @@ void insideCharacter(KeyDecoderState& state, int unit, std::vector<Key>& keys) {
 
 }  // namespace
 
-std::vector<Key> feedKeyInput(KeyDecoderState& state, int unit) {
+std::vector<Key> feedKeyInput(KeyDecoderState& state, unsigned char byte) {
   std::vector<Key> keys;
   if (state.pending.empty()) {
-    startUnit(state, unit, keys);
+    startUnit(state, byte, keys);
   } else if (state.pending[0] != keys::ESC) {
-    insideCharacter(state, unit, keys);
+    insideCharacter(state, byte, keys);
   } else if (state.pending.size() == 1) {
-    afterEscape(state, unit, keys);
+    afterEscape(state, byte, keys);
   } else {
-    insideSequence(state, unit, keys);
+    insideSequence(state, byte, keys);
   }
   return keys;
 }
@@ -360,10 +290,6 @@ std::vector<Key> endKeyInput(KeyDecoderState& state) {
 
 bool keyInputOpen(const KeyDecoderState& state) {
   return !state.pending.empty();
-}
-
-bool keyInputAwaitsMore(const KeyDecoderState& state) {
-  return keyInputOpen(state) && state.pending[0] != keys::ESC;
 }
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/terminal/key_decoder.h"
 
-#define NCURSES_NOMACROS
-#include <curses.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,38 +51,6 @@ void expectCases(const std::vector<KeyCase>& cases) {
   }
 }
 
-TEST(KeyDecoder, CursesKeyCodesBecomeDosKeys) {
-  expectCases({
-      {"Up", {KEY_UP}, {platform::keys::UP}},
-      {"Down", {KEY_DOWN}, {platform::keys::DOWN}},
-      {"Left", {KEY_LEFT}, {platform::keys::LEFT}},
-      {"Right", {KEY_RIGHT}, {platform::keys::RIGHT}},
-      {"Home", {KEY_HOME}, {platform::keys::HOME}},
-      {"End", {KEY_END}, {platform::keys::END}},
-      {"PgUp", {KEY_PPAGE}, {platform::keys::PGUP}},
-      {"PgDn", {KEY_NPAGE}, {platform::keys::PGDN}},
-      {"Ins", {KEY_IC}, {platform::keys::INS}},
-      {"Del", {KEY_DC}, {platform::keys::DEL}},
-      {"Shift+Tab", {KEY_BTAB}, {platform::keys::SHIFT_TAB}},
-      {"keypad Enter", {KEY_ENTER}, {platform::keys::ENTER_KEY}},
-      {"Backspace", {KEY_BACKSPACE}, {platform::keys::BACKSPACE_KEY}},
-      {"F1", {KEY_F(1)}, {platform::keys::F(1)}},
-      {"F10", {KEY_F(10)}, {platform::keys::F(10)}},
-      {"F11", {KEY_F(11)}, {platform::keys::F(11)}},
-      {"F12", {KEY_F(12)}, {platform::keys::F(12)}},
-      {"Shift+F1", {KEY_F(13)}, {platform::keys::SHIFT_F(1)}},
-      {"Shift+F10", {KEY_F(22)}, {platform::keys::SHIFT_F(10)}},
-      {"Ctrl+F1", {KEY_F(25)}, {platform::keys::CTRL_F(1)}},
-      {"Ctrl+F10", {KEY_F(34)}, {platform::keys::CTRL_F(10)}},
-      {"Alt+F1", {KEY_F(49)}, {platform::keys::ALT_F(1)}},
-      {"Alt+F10", {KEY_F(58)}, {platform::keys::ALT_F(10)}},
-      {"Shift+Left", {KEY_SLEFT}, {platform::keys::LEFT}},
-      {"keypad 7", {KEY_A1}, {platform::keys::HOME}},
-      {"mouse: no key", {KEY_MOUSE}, {}},
-      {"resize: no key", {KEY_RESIZE}, {}},
-  });
-}
-
 TEST(KeyDecoder, BytesBecomeCharactersWithEnterAndBackspaceMadeOne) {
   expectCases({
       {"letter", bytes("a"), {platform::charKey('a')}},
@@ -113,14 +79,12 @@ TEST(KeyDecoder, EscapeAloneAndAsAPrefix) {
              "5"),
        {platform::keys::ESC_KEY, platform::charKey('5')}},
       {"Esc twice", bytes("\x1b\x1b"), {platform::keys::ESC_KEY, platform::keys::ESC_KEY}},
-      {"Esc then Up", {27, KEY_UP}, {platform::keys::ESC_KEY, platform::keys::UP}},
-      {"Alt+F3 as an Esc prefix", {27, KEY_F(3)}, {platform::keys::ALT_F(3)}},
+      {"Esc then Up", bytes("\x1b\x1b[A"), {platform::keys::ESC_KEY, platform::keys::UP}},
       {"Linux console Shift+Tab", bytes("\x1b\t"), {platform::keys::SHIFT_TAB}},
       {"Esc then Enter", bytes("\x1b\r"), {platform::keys::ESC_KEY, platform::keys::ENTER_KEY}},
   });
 }
 
-// Sequences curses did not turn into key codes itself arrive byte by byte.
 TEST(KeyDecoder, EscapeSequencesOfTheCommonTerminals) {
   expectCases({
       {"CSI Up", bytes("\x1b[A"), {platform::keys::UP}},
@@ -210,28 +174,6 @@ TEST(KeyDecoder, OpenWhileASequenceWaitsForMore) {
   EXPECT_FALSE(platform::keyInputOpen(state));
   EXPECT_TRUE(platform::feedKeyInput(state, 0xC3).empty());
   EXPECT_TRUE(platform::keyInputOpen(state));
-}
-
-// Curses has waited the escape delay before it hands over an Esc; only a
-// character's missing bytes are worth a wait of our own.
-TEST(KeyDecoder, OnlyAnUnfinishedCharacterAwaitsMore) {
-  struct AwaitCase {
-    const char* name;
-    std::vector<int> units;
-    bool awaits;
-  };
-  const AwaitCase cases[] = {
-      {"nothing open", {}, false},         {"Esc", {27}, false},
-      {"Esc [", bytes("\x1b["), false},    {"Esc [ 1 ;", bytes("\x1b[1;"), false},
-      {"first byte of two", {0xC3}, true}, {"two bytes of three", {0xE2, 0x95}, true},
-  };
-  for (const AwaitCase& c : cases) {
-    platform::KeyDecoderState state;
-    for (const int unit : c.units) {
-      platform::feedKeyInput(state, unit);
-    }
-    EXPECT_EQ(platform::keyInputAwaitsMore(state), c.awaits) << c.name;
-  }
 }
 
 }  // namespace
